@@ -1,0 +1,38 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/core/TestWorld.h"
+
+/// A benchmark program is Google Benchmark functions, and targets that name them:
+///
+///     BENCHMARK(Frame);
+///     BENCHMARK(PlainLoop);
+///     const auto kCost = bench::Ratio("A frame against a plain loop", "Frame", "PlainLoop", 3);
+///
+/// Each benchmark runs three times, unless it sets its own repetitions, and its best run counts.
+namespace bench {
+
+struct Target {
+    ~Target() {}  // Not trivial, so that a table of targets does not count as unused.
+};
+
+/// One benchmark's time per iteration over another's. A name includes its argument: "Load/1000".
+Target Ratio(std::string what, std::string measured, std::string reference, double atMost);
+/// A counter that a benchmark sets in `state.counters`.
+Target Counter(std::string what, std::string benchmark, std::string counter, double atMost);
+
+/// How often this thread has called operator new.
+std::uint64_t Allocations();
+/// The process's resident memory, now and at its highest since ResetPeakMemory.
+double ResidentMegabytes();
+double PeakMegabytes();
+void ResetPeakMemory();
+
+/// The program's one app. The first call starts it, after `prepare` has had its say.
+TestWorld& World(void (*prepare)(TestWorld&) = nullptr);
+
+}  // namespace bench

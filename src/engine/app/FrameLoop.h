@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vantor {
+
+/// The moments at which the engine's systems work, in their order.
+enum class Phase {
+    Startup,    ///< Once, at the end of App::Start. Here an exception is not caught: it stops the start.
+    Device,     ///< The window's events. The only phase that also runs while the app is paused.
+    Input,      ///< After scene changes and posted work, before the components' fixed steps and OnFrame.
+    Animation,  ///< After OnFrame, timed calls and routines; before OnLateFrame.
+    Layout,     ///< After OnLateFrame, and after the objects due were destroyed.
+    Draw,       ///< Before the routines that wait for the end of the frame.
+    Present,
+    Quit,      ///< Once, when the app stops, while the objects still exist.
+    Shutdown,  ///< Once, after they are gone.
+};
+
+/// Runs one frame after another. It catches around everything that it calls.
+class FrameLoop {
+public:
+    /// Makes `work` part of a phase for good. Define one as a constant in a source file; within a phase
+    /// the lower `order` runs first.
+    struct System {
+        System(Phase phase, const char* name, void (*work)(), int order = 0);
+    };
+
+    static void Step();
+    static void StepPaused();
+    static void RunPhase(Phase phase);
+
+    /// Runs `work` on the main thread at the start of the next frame. Any thread.
+    static void Post(std::function<void()> work);
+    /// Sends a message with one text to the active object of that name, in the same way. Any thread.
+    static void PostMessage(std::string objectName, std::string method, std::string text);
+    static bool IsMainThread();
+};
+
+}  // namespace vantor
