@@ -30,5 +30,8 @@ if(MOLD)
 endif()
 add_link_options(-Wl,--as-needed)
 
+# Thin archives: a library's objects are linked from where they lie.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
