@@ -51,6 +51,7 @@ std::int64_t BitOperator::SetBitFlag(std::int64_t value, int index, bool flag) {
 
 VANTOR_TYPE(BitOperator, [](vantor::Type<BitOperator>& type) {
     using vantor::Overload;
+    type.ForAnyThread();
     type.Member("GetBitFlag", Overload<const Bytes&, int>(&BitOperator::GetBitFlag), "bytes, index");
     type.Member("GetBitFlag", Overload<int, int>(&BitOperator::GetBitFlag), "value, index");
     type.Member("GetBitFlag", Overload<std::int64_t, int>(&BitOperator::GetBitFlag), "value, index");

@@ -10,6 +10,7 @@ void EnvUtils::ProcessApplicationQuit() {
 #define ORVALEN_FLAG_MEMBER(name, fallback) type.Member(#name, &EnvUtils::name);
 
 VANTOR_TYPE(EnvUtils, [](vantor::Type<EnvUtils>& type) {
+    type.ForAnyThread();
     ORVALEN_BUILD_FLAGS(ORVALEN_FLAG_MEMBER)
     VANTOR_MEMBERS(type, IsPlatform, ProcessApplicationQuit);
 });

@@ -20,6 +20,7 @@ bool MyTimer::CountingTimer(std::int64_t now) {
 }
 
 VANTOR_TYPE(MyTimer, [](vantor::Type<MyTimer>& type) {
+    type.ForAnyThread();
     type.Constructor<>();
     type.Member("BeginTimer", &MyTimer::BeginTimer, "period, now");
     VANTOR_MEMBERS(type, CountingTimer, CleanUp, IsSetTimer, GetTermTime, SetTermTime, GetLastInterval,

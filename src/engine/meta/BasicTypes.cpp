@@ -92,6 +92,9 @@ VANTOR_TYPE(Random, [](Type<Random>& type) { VANTOR_MEMBERS(type, Seed, Between,
 
 VANTOR_ENUM(LogLevel, Info, Warning, Error);
 
-VANTOR_TYPE(Log, [](Type<Log>& type) { type.Member("Write", &Log::Write, "level, line"); });
+VANTOR_TYPE(Log, [](Type<Log>& type) {
+    type.ForAnyThread();
+    type.Member("Write", &Log::Write, "level, line");
+});
 
 }  // namespace vantor

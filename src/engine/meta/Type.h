@@ -67,7 +67,11 @@ public:
     void AsValue() {
         static_assert(std::is_trivially_copyable_v<T>);
         m_info.style = ClassStyle::Value;
+        ForAnyThread();
     }
+
+    /// Lets the script use it off the main thread, which is otherwise an error.
+    void ForAnyThread() { m_info.isForAnyThread = true; }
 
     /// Lets the script make one with `new`.
     template <class... Parameters>

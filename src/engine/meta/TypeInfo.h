@@ -141,6 +141,7 @@ struct TypeInfo {
     /// With dots: "Vantor.Camera", "Quillo.Orbek", "Ghost.OffSet". Empty for an unnamed callback.
     std::string name;
     size_t size = 0;
+    bool isForAnyThread = false;  ///< The script may use it off the main thread.
 
     // Null where the type cannot do it.
     void (*construct)(void* storage) = nullptr;

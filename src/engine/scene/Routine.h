@@ -74,6 +74,7 @@ public:
     };
 
     RoutineOf() = default;
+    explicit RoutineOf(std::shared_ptr<detail::RoutineFrame> frame) : m_frame(std::move(frame)) {}
 
     explicit operator bool() const { return m_frame != nullptr; }
     bool operator==(const RoutineOf&) const = default;

@@ -116,7 +116,9 @@ void SceneObject::Refresh(const std::vector<Ref<Component>>& components) {
 void SceneObject::CollectActiveChanges(bool isParentActive, std::vector<Ref<Component>>& affected) {
     const bool isActive = isParentActive && m_isActiveSelf && !IsBeingDestroyed();
     if (std::exchange(m_isActive, isActive) == isActive) return;
-    affected.insert(affected.end(), m_components.begin() + 1, m_components.end());
+    // The transform has nothing to wake for, but it may have routines to end.
+    const int first = isActive ? 1 : 0;
+    affected.insert(affected.end(), m_components.begin() + first, m_components.end());
     for (const Ref<Transform> child : m_transform->Children())
         child->Owner()->CollectActiveChanges(isActive, affected);
 }
