@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Component.h"

@@ -33,7 +33,7 @@ public:
 
     /// The first running camera whose object has the tag "MainCamera"; empty when there is none.
     static Ref<Camera> Main();
-    /// The running cameras by rising depth, which is the order they draw in. Good until the next call.
+    /// The running cameras by rising depth, which is the order they draw in, except that those with a target go first. Good until the next call.
     static const std::vector<Ref<Camera>>& All();
     /// The camera that is drawing now, if any.
     static Ref<Camera> Current();
@@ -55,6 +55,7 @@ public:
     /// of another length is an Error.
     std::vector<float> LayerCullDistances() const { return {m_cullDistances.begin(), m_cullDistances.end()}; }
     void SetLayerCullDistances(const std::vector<float>& distances);
+    float CullDistanceOf(int layer) const { return m_cullDistances.at(layer); }
 
     int PixelWidth() const;
     int PixelHeight() const;
@@ -84,6 +85,7 @@ private:
 
     /// Half the width and height in view at a distance ahead.
     Vector2 HalfExtentAt(float distance) const;
+    Vector3 InViewSpace(Vector3 viewportPoint) const;
     void ApplyImageEffects(Ref<RenderTexture> picture);
 
     std::array<float, 32> m_cullDistances{};

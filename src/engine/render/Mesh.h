@@ -68,6 +68,12 @@ private:
         GpuObject buffer{GpuObject::Kind::Buffer};
     };
 
+    template <class T>
+    Stream<T>& Changing(Stream<T>& stream) {
+        m_isStale = true;
+        return stream;
+    }
+    void NoteNewPositions(std::span<const Vector3> positions);
     void Upload();
 
     Stream<Vector3> m_positions;

@@ -27,9 +27,11 @@ public:
 
     /// Makes it what is drawn into and read from. For the renderer's own use.
     void BindAsTarget();
+    void Bind(int unit) override;
 
 private:
     void Dispose() override { Release(); }
+    void CreateFramebuffer(int unit);
 
     GpuObject m_framebuffer{GpuObject::Kind::Framebuffer};
     GpuObject m_depth{GpuObject::Kind::Renderbuffer};

@@ -62,6 +62,8 @@ protected:
     ~Renderer() override;
 
 private:
+    /// For a clone, which must not depend on copies that end with its original.
+    void TakeMaterials(std::vector<Ref<Material>> materials);
     void MakeOwn(Ref<Material>& material);
     void SetVisible(bool isVisible);
 

@@ -49,7 +49,7 @@ public:
     Bytes EncodePng() { return Read().ToPng(); }
 
     /// Makes it the texture of a unit, up to date. For the renderer's own use.
-    void Bind(int unit);
+    virtual void Bind(int unit);
 
 protected:
     struct WithoutPixels {};
@@ -62,6 +62,8 @@ protected:
 private:
     size_t OffsetOf(int x, int y) const;
     void CheckRegion(int x, int y, int width, int height) const;
+    void CreateStorage();
+    void UploadStaleRows();
 
     int m_width;
     int m_height;
