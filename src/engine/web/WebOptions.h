@@ -26,6 +26,7 @@ struct WebOptions {
     std::optional<ByteRange> range;
     std::optional<std::int64_t> expectedSize;
     std::optional<std::string> expectedMd5;  ///< Upper-case hexadecimal.
+    bool takesMd5 = false;  ///< Even when none is expected.
     /// Seconds of Clock::RealTime for the whole request, and without a new byte. 0 is no limit.
     double timeout = 0;
     double stallTimeout = 0;

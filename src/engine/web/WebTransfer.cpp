@@ -123,7 +123,7 @@ bool WebTransfer::Accept(ByteView bytes) {
 }
 
 void WebTransfer::Store(ByteView bytes) {
-    if (m_options.expectedMd5) {
+    if (m_options.expectedMd5 || m_options.takesMd5) {
         if (!m_digest) m_digest.emplace(Digest::Kind::Md5);
         m_digest->Add(bytes);
     }
@@ -179,7 +179,7 @@ void WebTransfer::CheckAndCommit() {
     }
     if (m_received == 0) Store({});
     if (m_digest) m_result.md5 = m_digest->Finish();
-    if (m_digest && m_result.md5 != m_options.expectedMd5) {
+    if (m_options.expectedMd5 && m_result.md5 != m_options.expectedMd5) {
         return Fail(WebFailure::Digest,
                     fmt::format("the MD5 is {}, not {}", m_result.md5, *m_options.expectedMd5));
     }
