@@ -26,7 +26,9 @@ WebTransfer::WebTransfer(WebOptions options)
 
 std::shared_ptr<WebTransfer> WebTransfer::Start(WebOptions options) {
     auto transfer = std::make_shared<WebTransfer>(std::move(options));
-    if (IsHttpAddress(transfer->m_options.url)) {
+    if (const auto& range = transfer->m_options.range; range && range->last == range->first - 1) {
+        transfer->End(transfer->m_options.url);
+    } else if (IsHttpAddress(transfer->m_options.url)) {
         HttpThread::Add(transfer);
     } else {
         ThreadPool::Run([transfer] { transfer->ReadLocalFile(); });

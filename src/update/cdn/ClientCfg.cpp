@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "diag/OutLog.h"
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -30,7 +31,8 @@ std::shared_ptr<ClientCfg> Choose(const std::vector<ClientCfg>& records, const s
     for (const ClientCfg& record : records) {
         if (record.platform != platform) continue;
         if (record.channel == channel) return std::make_shared<ClientCfg>(record);
-        if (record.channel == "default" || record.channel.empty()) fallback = std::make_shared<ClientCfg>(record);
+        if (record.channel == "default" || record.channel.empty())
+            fallback = std::make_shared<ClientCfg>(record);
     }
     return fallback;
 }
@@ -45,9 +47,10 @@ void TakeAnswer(const std::string& url, const WebRequest& request) try {
     if (ClientCfg::MyClientCfg) {
         Log::Info("######## MyClientCfg: {} AppVer:{}", ClientCfg::MyClientCfg->ToString(), version);
     } else {
-        const std::string line =
-            fmt::format("### platform:{} channel:{} MyClientCfg Is Null. {} {}", platform, channel, url, version);
-        Log::Error(line);
+        const std::string line = fmt::format("### platform:{} channel:{} MyClientCfg Is Null. {} {}",
+                                             platform, channel, url, version);
+        OutLog::Log(OutLog::kShownLevel, {line});
+        Log::Warning(line);
     }
 } catch (const std::exception& error) {
     Log::Error("#### {} {}", url, error.what());
@@ -83,9 +86,9 @@ std::string ClientCfg::ToString() const {
 
 void ClientCfg::Describe(Type<ClientCfg>& type) {
     type.Constructor<>();
-    VANTOR_MEMBERS(type, MyClientCfg, GetClientCfg, ToString, platform, channel, fwqlist, notice, maintain, respath,
-                   rescfg, numofautodl, numofrequest, isformal, forceudpate, verfortishen, OpProfileStats,
-                   OpABProfiler, pkgInfo, UpdPkgInfo);
+    VANTOR_MEMBERS(type, MyClientCfg, GetClientCfg, ToString, platform, channel, fwqlist, notice, maintain,
+                   respath, rescfg, numofautodl, numofrequest, isformal, forceudpate, verfortishen,
+                   OpProfileStats, OpABProfiler, pkgInfo, UpdPkgInfo);
     type.Member("Download", &ClientCfg::Download, "url, callback");
     VANTOR_GETTERS(type, IsFormal, IsForceUpdate, IsOpProfileStats, IsOpABProfiler, IsTiShen);
 }

@@ -39,8 +39,8 @@ Routine DownloadHelper::GetCDNWWW(std::string url, RequestCallback retWWW, bool 
     return GetCDNWWW_File(std::move(url), "", std::move(retWWW), bRemote, bByChannel);
 }
 
-Routine DownloadHelper::GetCDNWWW_File(std::string url, std::string savePath, RequestCallback retWWW, bool bRemote,
-                                       bool bByChannel) {
+Routine DownloadHelper::GetCDNWWW_File(std::string url, std::string savePath, RequestCallback retWWW,
+                                       bool bRemote, bool bByChannel) {
     const URLConfig& urls = URLConfig::Instance();
     m_downloadingSize = 0;
     std::string address = bRemote ? urls.GetURLCDN(AddTimestampToUrl(url), bByChannel) : url;
@@ -54,16 +54,19 @@ Routine DownloadHelper::GetCDNWWW_File(std::string url, std::string savePath, Re
     retWWW(request);
 }
 
-std::shared_ptr<DownloadHelper> DownloadHelper::StartDownload(Ref<Component> host, std::string url, bool bRemote,
-                                                              std::string fileSavePath,
+std::shared_ptr<DownloadHelper> DownloadHelper::StartDownload(Ref<Component> host, std::string url,
+                                                              bool bRemote, std::string fileSavePath,
                                                               DelegateDownloadFinish delFun, bool bChannel) {
-    return StartDownload(host, {std::move(url)}, bRemote, {std::move(fileSavePath)}, delFun, nullptr, bChannel);
+    return StartDownload(host, {std::move(url)}, bRemote, {std::move(fileSavePath)}, delFun, nullptr,
+                         bChannel);
 }
 
-std::shared_ptr<DownloadHelper> DownloadHelper::StartDownload(Ref<Component> host, std::vector<std::string> urlList,
-                                                              bool bRemote, std::vector<std::string> fileSavePathList,
+std::shared_ptr<DownloadHelper> DownloadHelper::StartDownload(Ref<Component> host,
+                                                              std::vector<std::string> urlList, bool bRemote,
+                                                              std::vector<std::string> fileSavePathList,
                                                               DelegateDownloadFinish delFun,
-                                                              DelegateDownloadFaileHandler delFun2, bool /*bChannel*/) {
+                                                              DelegateDownloadFaileHandler delFun2,
+                                                              bool /*bChannel*/) {
     const auto list = std::make_shared<DownloadHelper>();
     list->m_curUrlArray = std::move(urlList);
     list->m_curFilePathArray = std::move(fileSavePathList);
@@ -94,7 +97,8 @@ Routine DownloadHelper::DownloadFile(std::shared_ptr<DownloadHelper> self, Ref<C
             Guarded("### DownloadFile", [&] { files::Remove(path); });
             ++self->m_filesInFlight;
             const auto onDone = [self, index](const auto& request) { self->OnFileDone(index, *request); };
-            host->StartRoutine(GetCDNWWW_File(self->m_curUrlArray[index], path, onDone, self->m_bIsRemote, false));
+            host->StartRoutine(
+                GetCDNWWW_File(self->m_curUrlArray[index], path, onDone, self->m_bIsRemote, false));
         }
         co_await EndOfFrame();
     }
@@ -117,7 +121,8 @@ float DownloadHelper::AlreadyDownloadSize() const {
     return static_cast<float>(m_alreadyDownloadSize + m_downloadingSize) / 1024;
 }
 
-void DownloadHelper::UsehttpClient(std::string url, std::string savePath, Callback<void(int, std::int64_t)> onCallBack) {
+void DownloadHelper::UsehttpClient(std::string url, std::string savePath,
+                                   Callback<void(int, std::int64_t)> onCallBack) {
     const auto request = WebRequest::Send({.url = url, .savePath = std::move(savePath), .isHttpOnly = true});
     request->WhenDone([url, onCallBack, &done = *request] {
         if (!done.HasFailed()) return onCallBack(done.ResponseCode(), done.DownloadedBytes());
@@ -133,10 +138,12 @@ void DownloadHelper::Describe(Type<DownloadHelper>& type) {
     type.Member("GetCDNWWW", &GetCDNWWW, "url, retWWW, bRemote, bByChannel");
     type.Member("GetCDNWWW_File", &GetCDNWWW_File, "url, savePath, retWWW, bRemote, bByChannel");
     type.Member("StartDownload",
-                Overload<Ref<Component>, std::string, bool, std::string, DelegateDownloadFinish, bool>(&StartDownload),
+                Overload<Ref<Component>, std::string, bool, std::string, DelegateDownloadFinish, bool>(
+                    &StartDownload),
                 "host, url, bRemote, fileSavePath, delFun, bChannel");
     type.Member("StartDownload",
-                Overload<Ref<Component>, Texts, bool, Texts, DelegateDownloadFinish, DelegateDownloadFaileHandler, bool>(&StartDownload),
+                Overload<Ref<Component>, Texts, bool, Texts, DelegateDownloadFinish,
+                         DelegateDownloadFaileHandler, bool>(&StartDownload),
                 "host, urlList, bRemote, fileSavePathList, delFun, delFun2, bChannel");
     type.Member("UsehttpClient", &UsehttpClient, "url, savePath, OnCallBack");
 }

@@ -46,7 +46,8 @@ public:
     float AlreadyDownloadSize() const;
 
 private:
-    static vantor::Routine DownloadFile(std::shared_ptr<DownloadHelper> self, vantor::Ref<vantor::Component> host);
+    static vantor::Routine DownloadFile(std::shared_ptr<DownloadHelper> self,
+                                        vantor::Ref<vantor::Component> host);
     void OnFileDone(size_t index, const vantor::WebRequest& request);
 
     /// Of whichever running fetch looked last.

@@ -25,7 +25,8 @@ void CheckRoots() {
         {"cdn.main", *kMainRoot}, {"cdn.second", SecondRoot()}, {"cdn.package", *kPackageRoot}};
     for (const auto& [key, root] : roots) {
         if (vantor::IsHttpAddress(root)) continue;
-        throw vantor::UsageError("the setting \"{}\" must be an http or https address, not \"{}\"", key, root);
+        throw vantor::UsageError("the setting \"{}\" must be an http or https address, not \"{}\"", key,
+                                 root);
     }
 }
 
@@ -46,7 +47,8 @@ std::string StageRoot() {
 }
 
 const ClientCfg& Cfg() {
-    if (!ClientCfg::MyClientCfg) throw vantor::MissingObjectError("no client configuration has been chosen yet");
+    if (!ClientCfg::MyClientCfg)
+        throw vantor::MissingObjectError("no client configuration has been chosen yet");
     return *ClientCfg::MyClientCfg;
 }
 
@@ -172,11 +174,13 @@ std::string URLConfig::GetUpdPkgInfoUrl() const {
 }
 
 VANTOR_TYPE(URLConfig, [](vantor::Type<URLConfig>& type) {
-    VANTOR_GETTERS(type, Instance, CDN_ORGIN, SvrLstURL, SvrUrlForTishen, NoticesURL, MaintainInfoURL, AppDownloadCfg);
+    VANTOR_GETTERS(type, Instance, CDN_ORGIN, SvrLstURL, SvrUrlForTishen, NoticesURL, MaintainInfoURL,
+                   AppDownloadCfg);
     VANTOR_MEMBERS(type, GetTiShenSvrURL, GetCDNURL, GetPkgUrl, GetPlatform, GetChannel, RefixURL,
                    IsUrlWithPlatform, GetPatchURL, GetPatchPathURL, GetClientCfgURL, GetPalvorServerListURL,
-                   GetDebFileNameWhiVer, GetFwqlistURL, GetNoticeURL, GetMaintainURL, GetCDNResRoot, GetCDNResCfg,
-                   GetCDNABPath, GetVersionInfoURL, GetDepFileURLWithVersion, GetPkgInfoUrl, GetUpdPkgInfoUrl);
+                   GetDebFileNameWhiVer, GetFwqlistURL, GetNoticeURL, GetMaintainURL, GetCDNResRoot,
+                   GetCDNResCfg, GetCDNABPath, GetVersionInfoURL, GetDepFileURLWithVersion, GetPkgInfoUrl,
+                   GetUpdPkgInfoUrl);
     type.Member("GetURLWithoutPlatform", &URLConfig::GetURLWithoutPlatform, "strURL, widthChannel");
     type.Member("GetURLCDN", &URLConfig::GetURLCDN, "strURL, widthChannel");
     type.Member("GetURLCDN2", &URLConfig::GetURLCDN2, "strURL, widthChannel");

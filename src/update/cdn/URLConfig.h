@@ -10,7 +10,9 @@ public:
     static std::string CDN_ORGIN();  ///< Scripts rely on the spelling.
 
     std::string SvrLstURL() const { return "/fwqlist.txt"; }
-    std::string SvrUrlForTishen() const { return "/fwqlist_tishen.txt"; }  ///< For a build under store review.
+    std::string SvrUrlForTishen() const {
+        return "/fwqlist_tishen.txt";
+    }  ///< For a build under store review.
     std::string NoticesURL() const { return "/PlacardInfo.txt"; }
     std::string MaintainInfoURL() const { return "/BaffleNoticeInfo.txt"; }
     std::string AppDownloadCfg() const { return "/downloadCfg.txt"; }

@@ -26,7 +26,8 @@ std::vector<DLResInfo> ReadEntries(std::string_view json, std::int64_t packageSi
     auto entries = ReadJsonRecords<std::vector<DLResInfo>>(ParseJson(json, source), source);
     std::unordered_set<std::string_view> drafts;
     for (const DLResInfo& entry : entries) {
-        if (!IsPlainFileName(entry.fn)) throw FormatError("{}: \"{}\" is no plain file name", source, entry.fn);
+        if (!IsPlainFileName(entry.fn))
+            throw FormatError("{}: \"{}\" is no plain file name", source, entry.fn);
         if (!LiesWithin(entry.offset, entry.size, packageSize)) {
             throw FormatError("{}: {} lies outside the package", source, entry.fn);
         }
@@ -42,7 +43,8 @@ std::vector<DLResInfo> ReadEntries(std::string_view json, std::int64_t packageSi
 }  // namespace
 
 void DLResInfo::RaiseEvent() {
-    for (const auto& handler : std::exchange(onDLFinishHandler, {})) Guarded(fn, [&] { handler(IsDLSuccess()); });
+    for (const auto& handler : std::exchange(onDLFinishHandler, {}))
+        Guarded(fn, [&] { handler(IsDLSuccess()); });
 }
 
 bool IsPlainFileName(std::string_view name) {
@@ -62,7 +64,8 @@ PkgInfo ReadDescriptor(std::string_view json, std::string_view source) {
     return package;
 }
 
-std::vector<DLResInfo> ReadIndex(std::string_view json, const UpdatePkgInfo& package, std::string_view source) {
+std::vector<DLResInfo> ReadIndex(std::string_view json, const UpdatePkgInfo& package,
+                                 std::string_view source) {
     // The index is the last part of the file.
     return ReadEntries(json.substr(0, package.size), package.offset + package.size, source);
 }

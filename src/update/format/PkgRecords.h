@@ -21,7 +21,9 @@ enum class DL_FILE_STATUS { NONE, READY, IN_DL, DL_SUCCESS, DL_FAILD, EXISTS };
 /// An entry of a package as the updater tracks it.
 struct DLResInfo : ResFileInfo {
     bool IsReady() const { return Status == DL_FILE_STATUS::READY; }
-    bool IsDLSuccess() const { return Status == DL_FILE_STATUS::DL_SUCCESS || Status == DL_FILE_STATUS::EXISTS; }
+    bool IsDLSuccess() const {
+        return Status == DL_FILE_STATUS::DL_SUCCESS || Status == DL_FILE_STATUS::EXISTS;
+    }
     /// Tells each finish handler IsDLSuccess, and drops them.
     void RaiseEvent();
 
@@ -56,7 +58,8 @@ bool NeedsMd5Check(const UpdatePkgInfo& package, const BaseFileInfo& entry);
 
 PkgInfo ReadDescriptor(std::string_view json, std::string_view source);
 /// Refuses an entry that is no plain file name or lies outside the package.
-std::vector<DLResInfo> ReadIndex(std::string_view json, const UpdatePkgInfo& package, std::string_view source);
+std::vector<DLResInfo> ReadIndex(std::string_view json, const UpdatePkgInfo& package,
+                                 std::string_view source);
 std::vector<DLResInfo> ReadSavedEntries(std::string_view json, std::string_view source);
 std::vector<BaseFileInfo> ReadFileRecords(std::string_view json, std::string_view source);
 

@@ -40,7 +40,8 @@ void Orbek::SetPackAssetAction(Callback<bool(std::string, std::string)> isPackAs
     m_inputs.isShipped = std::move(isPackAsset);
 }
 
-void Orbek::Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl, std::string packageFolder) {
+void Orbek::Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl,
+                 std::string packageFolder) {
     m_inputs.updatePkgInfoUrl = std::move(updatePkgInfoUrl);
     m_inputs.pkgInfoUrl = std::move(pkgInfoUrl);
     m_store = PkgStore(std::move(packageFolder), std::move(updateFolder));
@@ -140,18 +141,21 @@ std::string Orbek::GetInDLABInfo() const {
 }
 
 void Orbek::Describe(Type<Orbek>& type) {
-    type.Member("RegProgressChangeEvent", Overload<const PkgStatus::FractionHandler&, bool>(&Orbek::RegProgressChangeEvent),
+    type.Member("RegProgressChangeEvent",
+                Overload<const PkgStatus::FractionHandler&, bool>(&Orbek::RegProgressChangeEvent),
                 "handler, isRegister");
     type.Member("RegProgressChangeEvent",
-                Overload<const PkgStatus::UpdateProgressHandler&, bool>(&Orbek::RegProgressChangeEvent), "handler, isRegister");
+                Overload<const PkgStatus::UpdateProgressHandler&, bool>(&Orbek::RegProgressChangeEvent),
+                "handler, isRegister");
     type.Member("RegStepChangeEvent", &Orbek::RegStepChangeEvent, "handler, isRegister");
     type.Member("Init", &Orbek::Init, "updatePkgInfoUrl, updateFolder, pkgInfoUrl, packageFolder");
     type.Member("RuntimeDL", &Orbek::RuntimeDL, "name, onFinish");
     type.Property("IsTishen", &Orbek::IsTishen, &Orbek::SetIsTishen);
-    VANTOR_MEMBERS(type, SetPackAssetAction, ReInit, Update, StartTask, StartUpdateResDL, OnUpdateResSuccess, StartBgDL,
-                   PauseDowload, OnDLFinish, GetStep, GetProgress, GetUpResProgress, GetNumOfInDL, GetInDLABInfo);
-    VANTOR_GETTERS(type, Inst, IsInit, IsFinish, IsPause, IsInDL, IsInUpdate, IsDLFinish, IsUpDLFinish, CurrentResVersion,
-                   NeedUpdateAllSize, downLoadedSize, localVerFile, localReslstFile);
+    VANTOR_MEMBERS(type, SetPackAssetAction, ReInit, Update, StartTask, StartUpdateResDL, OnUpdateResSuccess,
+                   StartBgDL, PauseDowload, OnDLFinish, GetStep, GetProgress, GetUpResProgress, GetNumOfInDL,
+                   GetInDLABInfo);
+    VANTOR_GETTERS(type, Inst, IsInit, IsFinish, IsPause, IsInDL, IsInUpdate, IsDLFinish, IsUpDLFinish,
+                   CurrentResVersion, NeedUpdateAllSize, downLoadedSize, localVerFile, localReslstFile);
 }
 
 VANTOR_TYPE(Orbek);

@@ -29,7 +29,8 @@ public:
 
     /// Starts initialisation on StartCoroutineManager. It ends in InitFail, or in InitSuccess and then
     /// NeeUpdateRes or DoNotUpdateRes.
-    void Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl, std::string packageFolder);
+    void Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl,
+              std::string packageFolder);
     /// Deletes the package folder and initialises anew.
     void ReInit();
     /// The pump: starts downloads and advances the time-outs.
@@ -67,7 +68,9 @@ public:
     int GetNumOfInDL() const;
     std::string GetInDLABInfo() const;
     std::string localVerFile() const { return m_store.UpdateFolder() + "/../" + PkgStore::kVersionFile; }
-    std::string localReslstFile() const { return m_store.UpdateFolder() + "/../" + PkgStore::kInstalledListFile; }
+    std::string localReslstFile() const {
+        return m_store.UpdateFolder() + "/../" + PkgStore::kInstalledListFile;
+    }
 
 private:
     void StartInitialisation();

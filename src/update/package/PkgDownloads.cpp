@@ -1,11 +1,10 @@
 #include "update/package/PkgDownloads.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
-#include "engine/app/FrameLoop.h"
 #include "engine/base/Clock.h"
-#include "engine/io/Digest.h"
-#include "engine/io/Files.h"
 #include "update/format/LogUtil.h"
 #include "update/package/DWKWebClient.h"
 
@@ -63,7 +62,8 @@ void PkgDownloads::PumpUpdate() {
 }
 
 void PkgDownloads::PumpBackground() {
-    if (!m_plan->backgroundQueue.empty() && HasFreeSlot()) return StartNext(m_plan->backgroundQueue, Source::Package);
+    if (!m_plan->backgroundQueue.empty() && HasFreeSlot())
+        return StartNext(m_plan->backgroundQueue, Source::Package);
     if (!IsPackageComplete()) return;
 
     SaveBackgroundState();
@@ -84,7 +84,8 @@ void PkgDownloads::SaveBackgroundState() {
     m_saving = OnPool([store = m_store, plan = m_plan, statuses = std::move(statuses)] {
         std::vector<DLResInfo> entries;
         for (const DLResInfo& entry : plan->entries) {
-            entries.push_back({static_cast<const ResFileInfo&>(entry), statuses[entries.size()], entry.result});
+            entries.push_back(
+                {static_cast<const ResFileInfo&>(entry), statuses[entries.size()], entry.result});
         }
         store.SaveBackgroundState(plan->package, entries);
     });
@@ -107,49 +108,34 @@ void PkgDownloads::StartNext(PkgPlan::Queue& queue, Source source) {
     entry.Status = DL_FILE_STATUS::IN_DL;
     Download& download = m_running.emplace_back(&entry, source, Clock::RealTime());
     const UpdatePkgInfo& package = DescriptorOf(source);
-    const std::string path = (source == Source::Update ? m_store.TempFolder() : m_store.PackageFolder()) + "/" + entry.fn;
-    const auto expectedMd5 = NeedsMd5Check(package, entry) ? std::optional(entry.md) : std::nullopt;
-    if (entry.size == 0) {
-        return FrameLoop::Post([self = shared_from_this(), &entry, outcome = CreateEmptyFile(path, expectedMd5)] {
-            self->Finish(entry, outcome);
-        });
-    }
+    const std::string path =
+        (source == Source::Update ? m_store.TempFolder() : m_store.PackageFolder()) + "/" + entry.fn;
 
     const auto client = std::make_shared<DWKWebClient>();
     client->demands.range = ByteRange{entry.offset, entry.offset + entry.size - 1};
     client->demands.expectedSize = entry.size;
-    client->demands.expectedMd5 = expectedMd5;
+    if (NeedsMd5Check(package, entry)) client->demands.expectedMd5 = entry.md;
     client->demands.takesMd5 = source == Source::Update;  // For the installed list.
     download.request = client->DownloadFileTaskAsyncTimeout(package.pkgUrl, path);
     // Not on the client's callback: at a time-out that comes before the request has let go of its file.
     download.request->WhenDone([weak = weak_from_this(), &entry, &done = *download.request] {
-        if (const auto self = weak.lock()) self->Finish(entry, {done.Failure(), done.ErrorText(), done.Md5()});
+        if (const auto self = weak.lock()) self->Finish(entry, done);
     });
 }
 
-PkgDownloads::Outcome PkgDownloads::CreateEmptyFile(const std::string& path,
-                                                    const std::optional<std::string>& expectedMd5) try {
-    const std::string md5 = Digest::Of(Digest::Kind::Md5, {});
-    if (expectedMd5 && expectedMd5 != md5) return {WebFailure::Digest, "the MD5 is not that of an empty file"};
-    const OutputFile file(path);
-    return {.md5 = md5};
-} catch (const FileError& error) {
-    return {WebFailure::Storage, error.what()};
-}
-
-void PkgDownloads::Finish(DLResInfo& entry, const Outcome& outcome) {
+void PkgDownloads::Finish(DLResInfo& entry, const WebRequest& request) {
     const auto place = std::ranges::find(m_running, &entry, &Download::entry);
     const Download download = {&entry, place->source, place->time};
     m_running.erase(place);
     if (m_isAbandoned) return;
 
-    if (outcome.failure != WebFailure::None) {
-        LogFailure(download, outcome);
+    if (request.HasFailed()) {
+        LogFailure(download, request);
         Retry(download);
     } else {
         entry.Status = DL_FILE_STATUS::DL_SUCCESS;
         if (download.source == Source::Update) {
-            m_downloadedUpdate.push_back({entry.fn, outcome.md5, entry.size});
+            m_downloadedUpdate.push_back({entry.fn, request.Md5(), entry.size});
             m_status.downLoadedSize += entry.size;
         }
         entry.RaiseEvent();
@@ -163,17 +149,18 @@ void PkgDownloads::Finish(DLResInfo& entry, const Outcome& outcome) {
     }
 }
 
-void PkgDownloads::LogFailure(const Download& download, const Outcome& outcome) const {
+void PkgDownloads::LogFailure(const Download& download, const WebRequest& request) const {
     const DLResInfo& entry = *download.entry;
     const std::string& url = DescriptorOf(download.source).pkgUrl;
     const int seconds = static_cast<int>(Clock::RealTime() - download.time);
-    if (outcome.failure == WebFailure::Digest) {
+    if (request.Failure() == WebFailure::Digest) {
         LogUtil::Log(fmt::format("{}  DL_FAILD", entry.fn));
     } else if (download.source == Source::Package) {
-        LogUtil::Error(fmt::format("DownOneRes UseTime:{} {} {} {} ", seconds, url, entry.fn, outcome.error));
+        LogUtil::Error(
+            fmt::format("DownOneRes UseTime:{} {} {} {} ", seconds, url, entry.fn, request.ErrorText()));
     } else {
-        LogUtil::Error(fmt::format("DownUpDateeRes UseTime:{} offset:{} size:{} {} {} {}", seconds, entry.offset,
-                                   entry.size, url, entry.fn, outcome.error));
+        LogUtil::Error(fmt::format("DownUpDateeRes UseTime:{} offset:{} size:{} {} {} {}", seconds,
+                                   entry.offset, entry.size, url, entry.fn, request.ErrorText()));
     }
 }
 
@@ -190,9 +177,7 @@ void PkgDownloads::QueueAgain(const Download& download) {
 
 void PkgDownloads::Abandon() {
     m_isAbandoned = true;
-    for (const Download& download : m_running) {
-        if (download.request) download.request->Abort();
-    }
+    for (const Download& download : m_running) download.request->Abort();
 }
 
 bool PkgDownloads::IsBusy() const {

@@ -41,19 +41,12 @@ private:
         std::shared_ptr<vantor::WebRequest> request;
     };
 
-    struct Outcome {
-        vantor::WebFailure failure = vantor::WebFailure::None;
-        std::string error;
-        std::string md5;
-    };
-
     bool HasFreeSlot() const;
     void PumpUpdate();
     void PumpBackground();
     void StartNext(PkgPlan::Queue& queue, Source source);
-    static Outcome CreateEmptyFile(const std::string& path, const std::optional<std::string>& expectedMd5);
-    void Finish(DLResInfo& entry, const Outcome& outcome);
-    void LogFailure(const Download& download, const Outcome& outcome) const;
+    void Finish(DLResInfo& entry, const vantor::WebRequest& request);
+    void LogFailure(const Download& download, const vantor::WebRequest& request) const;
     void Retry(const Download& download);
     void QueueAgain(const Download& download);
     const UpdatePkgInfo& DescriptorOf(Source source) const;

@@ -44,7 +44,8 @@ RoutineOf<T> Run(Fetch<T> fetch) {
         while (!answer->has_value()) co_await RealSeconds(1);
         if (!**answer) continue;
 
-        const auto parsing = OnPool([parse = fetch.parse, body = **answer] { return parse(text::Decode(*body)); });
+        const auto parsing =
+            OnPool([parse = fetch.parse, body = **answer] { return parse(text::Decode(*body)); });
         try {
             co_return co_await parsing;
         } catch (const FormatError& error) {
@@ -91,12 +92,13 @@ RoutineOf<PkgInfo> GetUpdatePkgInfo(std::string url) {
 
 RoutineOf<std::vector<DLResInfo>> GetPkgResInfo(UpdatePkgInfo package) {
     // The range ends one byte beyond the index, and so beyond the file; servers cut it short.
-    return Run<std::vector<DLResInfo>>(
-        {.url = package.pkgUrl,
-         .range = ByteRange{package.offset, package.offset + package.size},
-         .failedTryPrefix = "GetPkgResInfo Usetime",
-         .givingUp = "GetPkgResInfo  Faild -1 pkgUrl:" + package.pkgUrl,
-         .parse = [package](std::string_view json) { return LastOfEachName(ReadIndex(json, package, "the index")); }});
+    return Run<std::vector<DLResInfo>>({.url = package.pkgUrl,
+                                        .range = ByteRange{package.offset, package.offset + package.size},
+                                        .failedTryPrefix = "GetPkgResInfo Usetime",
+                                        .givingUp = "GetPkgResInfo  Faild -1 pkgUrl:" + package.pkgUrl,
+                                        .parse = [package](std::string_view json) {
+                                            return LastOfEachName(ReadIndex(json, package, "the index"));
+                                        }});
 }
 
 RoutineOf<std::vector<std::string>> GetDLResOrder(std::string url) {

@@ -83,7 +83,8 @@ bool VersionCheck(std::string_view oldVersion, std::string_view newVersion, size
     return false;
 }
 
-PkgInitialiser::PkgInitialiser(const Inputs& inputs, PkgStore store, PkgStatus& status, std::shared_ptr<PkgPlan> plan)
+PkgInitialiser::PkgInitialiser(const Inputs& inputs, PkgStore store, PkgStatus& status,
+                               std::shared_ptr<PkgPlan> plan)
     : m_inputs(inputs), m_store(std::move(store)), m_status(status), m_plan(std::move(plan)) {}
 
 RoutineOf<bool> PkgInitialiser::Run() {
@@ -132,7 +133,8 @@ Routine PkgInitialiser::DownloadFirst() {
     co_await QueueMissing(std::move(order));
     if (m_plan->backgroundQueue.empty()) co_return;
 
-    const auto marking = OnPool([store = m_store, plan = m_plan] { store.BeginFirstDownload(plan->package.resVer); });
+    const auto marking =
+        OnPool([store = m_store, plan = m_plan] { store.BeginFirstDownload(plan->package.resVer); });
     co_await marking;
 }
 
@@ -165,7 +167,8 @@ Routine PkgInitialiser::Upgrade() {
 }
 
 RoutineOf<bool> PkgInitialiser::Restore() {
-    const auto reading = OnPool([store = m_store, plan = m_plan] { plan->SetEntries(store.ReadBackgroundEntries()); });
+    const auto reading =
+        OnPool([store = m_store, plan = m_plan] { plan->SetEntries(store.ReadBackgroundEntries()); });
     try {
         co_await reading;
     } catch (const Error& error) {
@@ -189,9 +192,10 @@ Routine PkgInitialiser::CheckInstalledVersion() {
     });
     co_await wiping;
 
-    const auto recording = OnPool([store = m_store, plan = m_plan, hasIndex = m_hasIndex, fetched = std::move(fetched)] {
-        store.RecordInstalled(plan->package.resVer, WriteJson(hasIndex ? plan->entries : fetched));
-    });
+    const auto recording =
+        OnPool([store = m_store, plan = m_plan, hasIndex = m_hasIndex, fetched = std::move(fetched)] {
+            store.RecordInstalled(plan->package.resVer, WriteJson(hasIndex ? plan->entries : fetched));
+        });
     try {
         co_await recording;
     } catch (const Error& error) {
@@ -225,7 +229,8 @@ RoutineOf<PkgInitialiser::Entries> PkgInitialiser::FetchIndex(UpdatePkgInfo pack
 
 Routine PkgInitialiser::FetchEntries() {
     Entries index = co_await FetchIndex(m_plan->package);
-    const auto listing = OnPool([plan = m_plan, index = std::move(index)]() mutable { plan->SetEntries(std::move(index)); });
+    const auto listing =
+        OnPool([plan = m_plan, index = std::move(index)]() mutable { plan->SetEntries(std::move(index)); });
     co_await listing;
     m_hasIndex = true;
 }
@@ -254,7 +259,8 @@ Routine PkgInitialiser::CheckFiles(EntryCheck check, bool showsProgress) {
 }
 
 Routine PkgInitialiser::QueueMissing(std::vector<std::string> order) {
-    const auto ordering = OnPool([plan = m_plan, order = std::move(order)] { return MissingInOrder(*plan, order); });
+    const auto ordering =
+        OnPool([plan = m_plan, order = std::move(order)] { return MissingInOrder(*plan, order); });
     const std::vector<DLResInfo*> missing = co_await ordering;
     size_t tests = 0;
     for (DLResInfo* entry : missing) {

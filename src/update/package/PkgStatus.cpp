@@ -27,10 +27,11 @@ void PkgStatus::RaiseUpdateProgress(float fraction) const {
     Raise(OnUpdateProgressEvent, fraction, downLoadedSize.load(), needUpdateAllSize.load());
 }
 
-VANTOR_ENUM(QL_STEP, None, BeginInit, GetWholePkgInfo, UpgradeNorPkg, DLFirstNorPkg, GetNorResLst, CheckPkgResMd5,
-            GetOrderResLst, CheckLocalWithNorPkgInfoVer, CleanUpdateResCache, CheckLocalVerWithUpdatePkgInfoVer,
-            GetUpdateResLst, CheckUpdateFinish, InitSuccess, InitFail, NeeUpdateRes, DoNotUpdateRes,
-            BeginUpdateResBegin, BeginUpdateLocalResLst, UpdateLocalResLstSuccess, ResUpdateResFail,
-            ResUpdateSuccess, StartBgDL, PauseBgDownload, BgDownloadFinish);
+VANTOR_ENUM(QL_STEP, None, BeginInit, GetWholePkgInfo, UpgradeNorPkg, DLFirstNorPkg, GetNorResLst,
+            CheckPkgResMd5, GetOrderResLst, CheckLocalWithNorPkgInfoVer, CleanUpdateResCache,
+            CheckLocalVerWithUpdatePkgInfoVer, GetUpdateResLst, CheckUpdateFinish, InitSuccess, InitFail,
+            NeeUpdateRes, DoNotUpdateRes, BeginUpdateResBegin, BeginUpdateLocalResLst,
+            UpdateLocalResLstSuccess, ResUpdateResFail, ResUpdateSuccess, StartBgDL, PauseBgDownload,
+            BgDownloadFinish);
 
 }  // namespace Quillo

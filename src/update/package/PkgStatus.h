@@ -47,7 +47,9 @@ struct PkgStatus {
     using UpdateProgressHandler = vantor::Callback<void(float, std::int64_t, std::int64_t)>;
 
     void SetStep(QL_STEP next);
-    bool IsInUpdate() const { return step >= QL_STEP::BeginUpdateResBegin && step <= QL_STEP::ResUpdateSuccess; }
+    bool IsInUpdate() const {
+        return step >= QL_STEP::BeginUpdateResBegin && step <= QL_STEP::ResUpdateSuccess;
+    }
     void RaiseFraction(float fraction) const;
     void RaiseUpdateProgress(float fraction) const;
 
