@@ -31,10 +31,7 @@ std::string HashUtil::Get(const Bytes& bytes) {
 }
 
 std::string HashUtil::Get(InputFile& file) {
-    Digest digest(Digest::Kind::Sha1);
-    Bytes piece(64 << 10);
-    while (const size_t count = file.Read(piece)) digest.Add(std::span(piece).first(count));
-    return text::ToLower(digest.Finish());
+    return text::ToLower(Digest::OfRest(Digest::Kind::Sha1, file));
 }
 
 std::string HashUtil::ToHexString(const Bytes& bytes) {

@@ -32,7 +32,7 @@ struct State {
     LaunchOptions options;
     int framesPerSecond = 60;
     bool isPackageZip = false;
-    bool isPlaying = false;
+    std::atomic<bool> isPlaying = false;
     bool isPaused = false;
     bool hasFocus = true;
     bool runsInBackground = false;

@@ -19,7 +19,7 @@ public:
     /// Ends the app after this frame. Any thread.
     static void Quit(int exitCode = 0);
     static bool IsQuitting();
-    /// Between Start and Stop.
+    /// Between Start and Stop. Any thread.
     static bool IsPlaying();
 
     /// The device tells these; the components hear of each change.

@@ -27,10 +27,13 @@ std::string Digest::Of(Kind kind, ByteView bytes) {
 }
 
 std::string Digest::OfFile(Kind kind, std::string_view location) {
-    const auto file = InputFile::Open(location);
+    return OfRest(kind, *InputFile::Open(location));
+}
+
+std::string Digest::OfRest(Kind kind, InputFile& file) {
     Digest digest(kind);
-    Bytes buffer(std::clamp<std::uint64_t>(file->Size(), 4 << 10, 256 << 10));
-    while (const size_t count = file->Read(buffer)) digest.Add(ByteView(buffer).first(count));
+    Bytes buffer(std::clamp<std::uint64_t>(file.Size(), 4 << 10, 256 << 10));
+    while (const size_t count = file.Read(buffer)) digest.Add(ByteView(buffer).first(count));
     return digest.Finish();
 }
 

@@ -7,6 +7,8 @@
 
 namespace vantor {
 
+class InputFile;
+
 /// An MD5 or SHA-1 digest that is taken as the bytes go by. Results are upper-case hexadecimal.
 class Digest {
 public:
@@ -15,6 +17,7 @@ public:
     static std::string Of(Kind kind, ByteView bytes);
     /// Reads a file at any location of InputFile, a piece at a time.
     static std::string OfFile(Kind kind, std::string_view location);
+    static std::string OfRest(Kind kind, InputFile& file);
 
     explicit Digest(Kind kind);
 

@@ -23,9 +23,11 @@ struct WebOptions {
     /// For an address out of a remote document, which must not reach the device's own files.
     bool isHttpOnly = false;
     /// An answer with other bytes than these fails; it may end earlier only where the file does.
+    /// A range of no bytes, whose `last` is one before its `first`, is served without a request.
     std::optional<ByteRange> range;
     std::optional<std::int64_t> expectedSize;
     std::optional<std::string> expectedMd5;  ///< Upper-case hexadecimal.
+    bool takesMd5 = false;                   ///< Even when none is expected.
     /// Seconds of Clock::RealTime for the whole request, and without a new byte. 0 is no limit.
     double timeout = 0;
     double stallTimeout = 0;

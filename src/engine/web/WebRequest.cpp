@@ -84,6 +84,7 @@ void WebRequest::Poll() {
     m_error = std::move(result.error);
     m_status = result.status;
     m_body = std::move(result.body);
+    m_md5 = std::move(result.md5);
     onProgress = nullptr;
     Finish();
 }

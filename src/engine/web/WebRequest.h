@@ -50,6 +50,8 @@ public:
     Bytes TakeData() { return std::move(m_body); }
     /// Decoded as by text::Decode.
     std::string Text() const;
+    /// Of the body; empty unless the options ask for it.
+    const std::string& Md5() const { return m_md5; }
 
     /// Ends the requests whose work is done. The frame loop calls this.
     static void PollAll();
@@ -64,6 +66,7 @@ private:
     std::string m_error;
     int m_status = 0;
     Bytes m_body;
+    std::string m_md5;
 };
 
 }  // namespace vantor

@@ -26,7 +26,9 @@ WebTransfer::WebTransfer(WebOptions options)
 
 std::shared_ptr<WebTransfer> WebTransfer::Start(WebOptions options) {
     auto transfer = std::make_shared<WebTransfer>(std::move(options));
-    if (IsHttpAddress(transfer->m_options.url)) {
+    if (const auto& range = transfer->m_options.range; range && range->last == range->first - 1) {
+        transfer->End(transfer->m_options.url);
+    } else if (IsHttpAddress(transfer->m_options.url)) {
         HttpThread::Add(transfer);
     } else {
         ThreadPool::Run([transfer] { transfer->ReadLocalFile(); });
@@ -123,7 +125,7 @@ bool WebTransfer::Accept(ByteView bytes) {
 }
 
 void WebTransfer::Store(ByteView bytes) {
-    if (m_options.expectedMd5) {
+    if (m_options.expectedMd5 || m_options.takesMd5) {
         if (!m_digest) m_digest.emplace(Digest::Kind::Md5);
         m_digest->Add(bytes);
     }
@@ -179,7 +181,7 @@ void WebTransfer::CheckAndCommit() {
     }
     if (m_received == 0) Store({});
     if (m_digest) m_result.md5 = m_digest->Finish();
-    if (m_digest && m_result.md5 != m_options.expectedMd5) {
+    if (m_options.expectedMd5 && m_result.md5 != m_options.expectedMd5) {
         return Fail(WebFailure::Digest,
                     fmt::format("the MD5 is {}, not {}", m_result.md5, *m_options.expectedMd5));
     }

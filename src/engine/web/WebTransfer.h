@@ -17,7 +17,7 @@ struct WebResult {
     std::string url;    ///< After redirects.
     int status = 0;     ///< 0 when no answer came.
     Bytes body;
-    std::string md5;  ///< Only when one was expected.
+    std::string md5;  ///< Only when the options ask for one.
 };
 
 /// The part of a request that runs off the main thread. The app uses it through WebRequest; a program
