@@ -19,6 +19,8 @@ struct Matrix4 {
     /// All zero when there is no inverse.
     Matrix4 Inverse() const;
     Matrix4 Transposed() const { return {Row(0), Row(1), Row(2), Row(3)}; }
+    /// Whether it turns shapes into their mirror images.
+    constexpr bool Mirrors() const { return Dot(Cross(c0.XYZ(), c1.XYZ()), c2.XYZ()) < 0; }
 
     constexpr Vector3 MapPoint(Vector3 point) const { return (*this * WithW(point, 1)).XYZ(); }
     constexpr Vector3 MapVector(Vector3 vector) const { return (*this * WithW(vector, 0)).XYZ(); }

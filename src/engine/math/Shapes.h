@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/math/Vector.h"
+#include "engine/math/Matrix4.h"
 
 namespace vantor {
 
@@ -32,6 +32,12 @@ struct Bounds {
     constexpr Bounds Including(Vector3 point) const {
         return {{std::min(min.x, point.x), std::min(min.y, point.y), std::min(min.z, point.z)},
                 {std::max(max.x, point.x), std::max(max.y, point.y), std::max(max.z, point.z)}};
+    }
+    /// The least box that holds this one after a move, turn and scaling.
+    Bounds MappedBy(const Matrix4& matrix) const {
+        const Vector3 size = Size();
+        return Around(matrix.MapPoint(Center()),
+                      Abs(matrix.c0.XYZ() * size.x) + Abs(matrix.c1.XYZ() * size.y) + Abs(matrix.c2.XYZ() * size.z));
     }
     constexpr bool operator==(const Bounds&) const = default;
 };

@@ -105,6 +105,9 @@ constexpr Vector2 Scaled(Vector2 a, Vector2 b) {
 constexpr Vector3 Scaled(Vector3 a, Vector3 b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
+inline Vector3 Abs(Vector3 v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
 
 inline float Distance(Vector2 a, Vector2 b) {
     return (a - b).Length();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+enum class Orientation { Landscape, Portrait };
+
+/// The window and its OpenGL ES 3.0 context, from the app's start to its end. With --headless it is on
+/// no display, and with --no-draw there is none. Main thread only.
+class Window {
+public:
+    /// Whether there is a context to draw with.
+    static bool CanDraw();
+    /// Whether anyone can see what is drawn.
+    static bool IsOnDisplay();
+
+    /// Changes the size of the window, and so of the Screen.
+    static void Resize(int width, int height);
+    static Orientation ScreenOrientation();
+    /// Turns the screen, which swaps its width and height.
+    static void SetScreenOrientation(Orientation orientation);
+};
+
+/// The system's clipboard; without a display, one of the app's own. Main thread only.
+class Clipboard {
+public:
+    static std::string Text();
+    static void SetText(const std::string& text);
+};
+
+}  // namespace vantor

@@ -1,0 +1,77 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/meta/Type.h"
+#include "engine/physics/ColliderTree.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneObject.h"
+
+namespace vantor {
+namespace {
+
+/// Hands each hit to `take`, which gives the reach that is still of interest.
+template <class Take>
+void ForEachHit(Ray ray, float reach, int mask, Take take) {
+    struct Caster final : ColliderTree::Visitor {
+        Caster(Ray ray, float reach, int mask, Take take) : ray(ray), reach(reach), mask(mask), take(take) {}
+        void Visit(Collider& collider) override {
+            if (!(mask & Layers::MaskOf(collider.Owner()->Layer()))) return;
+            if (const auto hit = collider.Cast(ray, reach)) reach = take(*hit);
+        }
+
+        Ray ray;
+        float reach;
+        int mask;
+        Take take;
+    };
+
+    ray.direction = ray.direction.Normalized();
+    if (ray.direction == Vector3::Zero || !(reach > 0)) return;
+    Caster caster(ray, reach, mask, take);
+    ColliderTree::Search(ray, reach, caster);
+}
+
+bool Deliver(const std::optional<RayHit>& found, RayHit& hit) {
+    hit = found.value_or(RayHit{});
+    return found.has_value();
+}
+
+}  // namespace
+
+std::optional<RayHit> Physics::CastRay(Ray ray, float reach, int mask) {
+    std::optional<RayHit> nearest;
+    ForEachHit(ray, reach, mask, [&](const RayHit& hit) { return nearest.emplace(hit).distance; });
+    return nearest;
+}
+
+std::optional<RayHit> Physics::CastLine(Vector3 from, Vector3 to, int mask) {
+    return CastRay({from, to - from}, Distance(from, to), mask);
+}
+
+void Physics::CastRayAll(Ray ray, float reach, int mask, std::vector<RayHit>& hits) {
+    hits.clear();
+    ForEachHit(ray, reach, mask, [&](const RayHit& hit) {
+        hits.push_back(hit);
+        return reach;
+    });
+    std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.distance, hit.collider.Id()); });
+}
+
+VANTOR_TYPE(RayHit, [](Type<RayHit>& type) {
+    type.AsValue();
+    VANTOR_MEMBERS(type, collider, point, normal, distance);
+});
+
+VANTOR_TYPE(Physics, [](Type<Physics>& type) {
+    type.Constant("UsualLayers", Physics::kUsualLayers);
+    type.Member(
+        "CastRay",
+        +[](Ray ray, RayHit& hit, float reach, int mask) { return Deliver(Physics::CastRay(ray, reach, mask), hit); },
+        "ray, hit, reach, mask");
+    type.Member(
+        "CastLine",
+        +[](Vector3 from, Vector3 to, RayHit& hit, int mask) { return Deliver(Physics::CastLine(from, to, mask), hit); },
+        "start, end, hit, mask");
+    type.Member("CastRayAll", &Physics::CastRayAll, "ray, reach, mask, hits");
+});
+
+}  // namespace vantor

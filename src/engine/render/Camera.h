@@ -1,0 +1,95 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math/Matrix4.h"
+#include "engine/math/Shapes.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace vantor {
+
+/// What a camera wipes before it draws.
+enum class ClearMode { ColorAndDepth, Depth, Nothing };
+
+/// A second base for a component that reworks the picture of the camera on its object. The running
+/// ones are applied in the order of the object's components.
+class ImageEffect {
+public:
+    /// Draws `source` into `destination`, with FullScreen::Draw. When it throws, the picture stays as it was.
+    virtual void OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) = 0;
+
+protected:
+    ~ImageEffect() = default;
+};
+
+/// Draws what lies ahead of its object (along +z) to the screen or into a texture, once a frame while
+/// it runs. A screen point is pixels from the bottom left corner of that target, a viewport point the
+/// same from 0 to 1; the z of both is the distance ahead in world units. Its object's scale is ignored.
+class Camera : public Component {
+public:
+    static void Describe(Type<Camera>& type);
+
+    /// The first running camera whose object has the tag "MainCamera"; empty when there is none.
+    static Ref<Camera> Main();
+    /// The running cameras by rising depth, which is the order they draw in, except that those with a target go first. Good until the next call.
+    static const std::vector<Ref<Camera>>& All();
+    /// The camera that is drawing now, if any.
+    static Ref<Camera> Current();
+
+    bool isOrthographic = false;
+    float fieldOfView = 60;      ///< Degrees from bottom to top.
+    float orthographicSize = 5;  ///< Half the height in view, in world units.
+    float nearPlane = 0.3f;      ///< May be negative when orthographic.
+    float farPlane = 1000;
+    float depth = 0;
+    int cullingMask = Layers::kAll;
+    ClearMode clearMode = ClearMode::ColorAndDepth;
+    Color background = Color::Black;
+    Ref<RenderTexture> target;  ///< The screen when empty.
+    /// Whether the layers' cull distances are measured from the camera rather than along its view.
+    bool cullsSpherically = false;
+
+    /// For each of the 32 layers, the distance beyond which it is not drawn; 0 is the far plane. A list
+    /// of another length is an Error.
+    std::vector<float> LayerCullDistances() const { return {m_cullDistances.begin(), m_cullDistances.end()}; }
+    void SetLayerCullDistances(const std::vector<float>& distances);
+    float CullDistanceOf(int layer) const { return m_cullDistances.at(layer); }
+
+    int PixelWidth() const;
+    int PixelHeight() const;
+    /// Width over height: the target's, unless a positive one was set.
+    float Aspect() const;
+    void SetAspect(float aspect) { m_aspect = aspect; }
+
+    /// View space has the camera at its origin, looking along +z.
+    Matrix4 WorldToView() const;
+    Matrix4 Projection() const;
+
+    Vector3 WorldToViewport(Vector3 point) const;
+    Vector3 ViewportToWorld(Vector3 point) const;
+    Vector3 WorldToScreen(Vector3 point) const { return ViewportToScreen(WorldToViewport(point)); }
+    Vector3 ScreenToWorld(Vector3 point) const { return ViewportToWorld(ScreenToViewport(point)); }
+    Vector3 ScreenToViewport(Vector3 point) const;
+    Vector3 ViewportToScreen(Vector3 point) const;
+    /// The ray through a screen point. It starts on the near plane.
+    Ray RayThrough(Vector2 screenPoint) const;
+
+    /// Draws now, whether it runs or not.
+    void Render();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Half the width and height in view at a distance ahead.
+    Vector2 HalfExtentAt(float distance) const;
+    Vector3 InViewSpace(Vector3 viewportPoint) const;
+    void ApplyImageEffects(Ref<RenderTexture> picture);
+
+    std::array<float, 32> m_cullDistances{};
+    float m_aspect = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantor {
+
+/// What drawing costs. All stays 0 while the app does not draw.
+struct DrawStatistics {
+    static DrawStatistics& Current();
+
+    // Since the start of the latest frame's drawing.
+    int drawCalls = 0;
+    int triangles = 0;
+    std::int64_t uploadedBytes = 0;
+
+    /// Textures, buffers, programs and the like that exist on the graphics device.
+    int liveObjects = 0;
+    /// How many of them were ever made.
+    int createdObjects = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/AssetKind.h"
+
+namespace vantor {
+
+/// What a glTF file holds, checked and turned to the engine's axes. An index of -1 is none.
+struct Model {
+    /// From a ".glb" file, or a ".gltf" file with its data embedded. A damaged one is an Error. Any thread.
+    static Model Read(ByteView file);
+    /// A template of the nodes, with the meshes, materials and textures as its parts. It uses up the
+    /// pixels. Main thread only.
+    LoadedAsset MakeObjects();
+
+    struct Picture {
+        std::string name;
+        Image image;
+        TextureFilter filter = TextureFilter::Smooth;
+        TextureWrap wrap = TextureWrap::Repeat;
+    };
+    struct Surface {
+        std::string name;
+        Color color;
+        int picture = -1;
+        bool isTransparent = false;
+    };
+    struct Shape {
+        std::string name;
+        std::vector<Vector3> positions, normals;
+        std::vector<Vector2> uvs, secondUvs;
+        std::vector<Color> colors;
+        std::vector<std::uint32_t> indices;
+        std::vector<int> partStarts;  ///< As for Mesh::SetIndices.
+        std::vector<int> surfaces;    ///< One for each part.
+    };
+    struct Node {
+        std::string name;
+        int parent = -1;  ///< It comes earlier in the list.
+        int shape = -1;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale = Vector3::One;
+    };
+
+    std::vector<Picture> pictures;
+    std::vector<Surface> surfaces;
+    std::vector<Shape> shapes;
+    std::vector<Node> nodes;
+};
+
+}  // namespace vantor

@@ -1,0 +1,134 @@
+#include "engine/render/RenderTexture.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/app/FrameLoop.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Forever.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/device/Window.h"
+#include "engine/meta/Type.h"
+#include "engine/render/Drawing.h"
+#include "engine/render/FullScreen.h"
+
+namespace vantor {
+namespace {
+
+struct Spare {
+    Ref<RenderTexture> texture;
+    int returnFrame;
+};
+using Pool = std::vector<Spare>;
+
+void DestroyIdleSpares() {
+    constexpr int kMostIdleFrames = 60;
+    std::erase_if(Forever<Pool>(), [](const Spare& spare) {
+        if (Clock::Frame() - spare.returnFrame > kMostIdleFrames) DestroyNow(spare.texture);
+        return !spare.texture;
+    });
+}
+
+const FrameLoop::System kTrim(Phase::Present, "spare render textures", DestroyIdleSpares);
+
+}  // namespace
+
+Ref<RenderTexture> RenderTexture::Borrow(int width, int height, TextureFormat format, bool hasDepth) {
+    const auto wanted = std::tuple(std::max(width, 1), std::max(height, 1), format, hasDepth);
+    auto& pool = Forever<Pool>();
+    // The one returned last, so that those which are not needed any more grow idle.
+    const auto spare = std::find_if(pool.rbegin(), pool.rend(), [&](const Spare& spare) {
+        const RenderTexture* texture = spare.texture.Get();
+        return texture &&
+               std::tuple(texture->Width(), texture->Height(), texture->Format(), texture->HasDepth()) == wanted;
+    });
+    if (spare == pool.rend()) return Make<RenderTexture>(get<0>(wanted), get<1>(wanted), format, hasDepth);
+
+    const Ref<RenderTexture> texture = spare->texture;
+    pool.erase(spare.base() - 1);
+    texture->SetFilter(TextureFilter::Smooth);
+    texture->SetWrap(TextureWrap::Clamp);
+    return texture;
+}
+
+void RenderTexture::GiveBack(Ref<RenderTexture> texture) {
+    auto& pool = Forever<Pool>();
+    if (texture && std::ranges::count(pool, texture, &Spare::texture) == 0) pool.push_back({texture, Clock::Frame()});
+}
+
+bool RenderTexture::Supports(TextureFormat format) {
+    if (format == TextureFormat::Alpha) return false;
+    if (format != TextureFormat::RgbaHalf || !Window::CanDraw()) return true;
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_color_buffer_half_float") != extensions.npos ||
+           extensions.find("GL_EXT_color_buffer_float") != extensions.npos;
+}
+
+RenderTexture::RenderTexture(int width, int height, TextureFormat format, bool hasDepth)
+    : Texture(width, height, format, WithoutPixels{}), m_hasDepth(hasDepth) {
+    if (!Supports(format)) throw Error("the device cannot draw into a texture of that format");
+}
+
+Image RenderTexture::Read() {
+    if (Format() != TextureFormat::Rgba) {
+        const Ref<RenderTexture> plain = Borrow(Width(), Height());
+        const ScopeExit returning([&] { GiveBack(plain); });
+        FullScreen::Copy(this, plain);
+        return plain->Read();
+    }
+    Image image{Width(), Height(), Bytes(size_t{4} * Width() * Height())};
+    if (!Window::CanDraw()) return image;
+    BindAsTarget();
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+void RenderTexture::Release() {
+    m_framebuffer.Release();
+    m_depth.Release();
+    m_gpu.Release();
+}
+
+void RenderTexture::Bind(int unit) {
+    if (!m_framebuffer.Exists()) {
+        // This happens in the middle of drawing into something else.
+        GLint target = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+        const ScopeExit restoring([&] { glBindFramebuffer(GL_FRAMEBUFFER, target); });
+        CreateFramebuffer(unit);
+    }
+    Texture::Bind(unit);
+}
+
+void RenderTexture::BindAsTarget() {
+    if (!m_framebuffer.Exists()) CreateFramebuffer(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::CreateFramebuffer(int unit) {
+    Texture::Bind(unit);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_gpu.Name(), 0);
+    if (m_hasDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Width(), Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Release();
+        throw Error("the device cannot draw into a texture of {} by {} pixels", Width(), Height());
+    }
+    drawing::Clear(Color::Clear);
+}
+
+void RenderTexture::Describe(Type<RenderTexture>& type) {
+    type.Base<Texture>();
+    type.Constructor<int, int, TextureFormat, bool>("width, height, format, hasDepth = false");
+    VANTOR_GETTERS(type, HasDepth);
+    VANTOR_MEMBERS(type, GiveBack, Supports, Release);
+    type.Member("Borrow", &RenderTexture::Borrow, "width, height, format, hasDepth = false");
+}
+
+VANTOR_TYPE(RenderTexture);
+
+}  // namespace vantor
