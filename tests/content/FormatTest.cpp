@@ -10,7 +10,6 @@
 using namespace vantor;
 using namespace std::string_literals;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 namespace {
 
