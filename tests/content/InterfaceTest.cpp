@@ -40,7 +40,7 @@ protected:
 TEST_F(InterfaceContentTest, AWidgetShowsItsNewestRequestAndGivesTheOthersBack) {
     Ship({{"a.png", Png()}, {"b.png", Png()}, {"c.png", Png()}});
     const auto widget = owner->Add<TextureWidget>();
-    // The first two have loaded before, so that c ends last wherever it stands.
+    // With a loaded already, the first round has the older request end last.
     Load("a.png");
     Load("b.png");
     for (const std::string_view requests : {"ca", "ab", "aba", "bc"}) {

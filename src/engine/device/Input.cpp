@@ -205,17 +205,16 @@ void Input::ReleaseAll() {
     auto& state = Forever<State>();
     // By index, because the list grows: what is still waiting to go down must come up too.
     for (size_t i = 0; i < state.waiting.size(); ++i) {
-        if (state.waiting[i].kind == Kind::TouchDown)
-            Inject(InputEvent::TouchCancel(state.waiting[i].finger));
+        if (state.waiting[i].kind == Kind::TouchDown) Inject(InputEvent::TouchCancel(state.waiting[i].finger));
     }
     for (const Touch& touch : state.touches) Inject(InputEvent::TouchCancel(touch.finger));
     for (int key = 1; key < kKeyCount; ++key) Inject(InputEvent::KeyUp(static_cast<Key>(key)));
 }
 
 VANTOR_ENUM(Key, None, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Digit0,
-            Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, F1, F2, F3, F4, F5, F6,
-            F7, F8, F9, F10, F11, F12, Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Return,
-            Escape, Tab, Backspace, Delete, Shift, Control, Alt, MouseLeft, MouseRight, MouseMiddle);
+            Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, F1, F2, F3, F4, F5, F6, F7,
+            F8, F9, F10, F11, F12, Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Return, Escape,
+            Tab, Backspace, Delete, Shift, Control, Alt, MouseLeft, MouseRight, MouseMiddle);
 VANTOR_ENUM(TouchPhase, Began, Moved, Still, Ended, Cancelled);
 
 VANTOR_TYPE(Touch, [](Type<Touch>& type) {

@@ -48,7 +48,6 @@ KeyboardState ScreenKeyboard::State() {
 }
 
 VANTOR_ENUM(KeyboardState, Hidden, Visible, Done, Cancelled);
-VANTOR_TYPE(ScreenKeyboard,
-            [](Type<ScreenKeyboard>& type) { VANTOR_GETTERS(type, IsSupported, State, IsVisible); });
+VANTOR_TYPE(ScreenKeyboard, [](Type<ScreenKeyboard>& type) { VANTOR_GETTERS(type, IsSupported, State, IsVisible); });
 
 }  // namespace vantor

@@ -49,8 +49,8 @@ void Open() {
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The window only ever receives a finished picture.
-    g_window = SDL_CreateWindow(kTitle->c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+    g_window = SDL_CreateWindow(kTitle->c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (g_window) g_context = SDL_GL_CreateContext(g_window);
     if (!g_context) throw UsageError("cannot draw with OpenGL ES 3.0: {}", SDL_GetError());
     SDL_GL_SetSwapInterval(options.framesPerSecond ? 0 : 1);

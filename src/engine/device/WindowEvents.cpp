@@ -22,14 +22,14 @@ struct KeyRun {
 };
 
 constexpr KeyRun kKeyRuns[] = {
-    {Key::A, SDLK_a, 26},        {Key::Digit0, SDLK_0, 10},      {Key::F1, SDLK_F1, 12},
-    {Key::Left, SDLK_LEFT},      {Key::Right, SDLK_RIGHT},       {Key::Up, SDLK_UP},
-    {Key::Down, SDLK_DOWN},      {Key::Home, SDLK_HOME},         {Key::End, SDLK_END},
-    {Key::PageUp, SDLK_PAGEUP},  {Key::PageDown, SDLK_PAGEDOWN}, {Key::Space, SDLK_SPACE},
-    {Key::Return, SDLK_RETURN},  {Key::Return, SDLK_KP_ENTER},   {Key::Escape, SDLK_ESCAPE},
-    {Key::Escape, SDLK_AC_BACK}, {Key::Tab, SDLK_TAB},           {Key::Backspace, SDLK_BACKSPACE},
-    {Key::Delete, SDLK_DELETE},  {Key::Shift, SDLK_LSHIFT},      {Key::Shift, SDLK_RSHIFT},
-    {Key::Control, SDLK_LCTRL},  {Key::Control, SDLK_RCTRL},     {Key::Alt, SDLK_LALT},
+    {Key::A, SDLK_a, 26},         {Key::Digit0, SDLK_0, 10},      {Key::F1, SDLK_F1, 12},
+    {Key::Left, SDLK_LEFT},       {Key::Right, SDLK_RIGHT},       {Key::Up, SDLK_UP},
+    {Key::Down, SDLK_DOWN},       {Key::Home, SDLK_HOME},         {Key::End, SDLK_END},
+    {Key::PageUp, SDLK_PAGEUP},   {Key::PageDown, SDLK_PAGEDOWN}, {Key::Space, SDLK_SPACE},
+    {Key::Return, SDLK_RETURN},   {Key::Return, SDLK_KP_ENTER},   {Key::Escape, SDLK_ESCAPE},
+    {Key::Escape, SDLK_AC_BACK},  {Key::Tab, SDLK_TAB},           {Key::Backspace, SDLK_BACKSPACE},
+    {Key::Delete, SDLK_DELETE},   {Key::Shift, SDLK_LSHIFT},      {Key::Shift, SDLK_RSHIFT},
+    {Key::Control, SDLK_LCTRL},   {Key::Control, SDLK_RCTRL},     {Key::Alt, SDLK_LALT},
     {Key::Alt, SDLK_RALT},
 };
 

@@ -36,9 +36,8 @@ struct Bounds {
     /// The least box that holds this one after a move, turn and scaling.
     Bounds MappedBy(const Matrix4& matrix) const {
         const Vector3 size = Size();
-        return Around(
-            matrix.MapPoint(Center()),
-            Abs(matrix.c0.XYZ() * size.x) + Abs(matrix.c1.XYZ() * size.y) + Abs(matrix.c2.XYZ() * size.z));
+        return Around(matrix.MapPoint(Center()),
+                      Abs(matrix.c0.XYZ() * size.x) + Abs(matrix.c1.XYZ() * size.y) + Abs(matrix.c2.XYZ() * size.z));
     }
     constexpr bool operator==(const Bounds&) const = default;
 };

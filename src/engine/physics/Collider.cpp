@@ -25,8 +25,7 @@ std::optional<RayHit> Collider::Cast(Ray ray, float reach) {
     const auto entry = Enter(ray, reach);
     if (!entry || !(entry->distance >= 0 && entry->distance <= reach)) return std::nullopt;
     const float length = entry->normal.Length();
-    return RayHit{this, ray.At(entry->distance), length > 0 ? entry->normal / length : -ray.direction,
-                  entry->distance};
+    return RayHit{this, ray.At(entry->distance), length > 0 ? entry->normal / length : -ray.direction, entry->distance};
 }
 
 void Collider::OnDisable() {
@@ -45,8 +44,7 @@ std::optional<Collider::Entry> BoxCollider::Enter(Ray ray, float) {
     const Transform& pose = *GetTransform();
     const Vector3 offset = ray.origin - pose.PointToWorld(m_center);
     const Vector3 half = Abs(Scaled(m_size, pose.WorldScale())) / 2;
-    const std::pair<Vector3, float> slabs[] = {
-        {pose.Right(), half.x}, {pose.Up(), half.y}, {pose.Forward(), half.z}};
+    const std::pair<Vector3, float> slabs[] = {{pose.Right(), half.x}, {pose.Up(), half.y}, {pose.Forward(), half.z}};
 
     Entry entry{-Physics::kEndless, {}};
     float exit = Physics::kEndless;
@@ -57,8 +55,7 @@ std::optional<Collider::Entry> BoxCollider::Enter(Ray ray, float) {
             continue;
         }
         const float nearSide = std::copysign(reach, -speed);
-        if (const float in = (nearSide - start) / speed; in > entry.distance)
-            entry = {in, speed > 0 ? -axis : axis};
+        if (const float in = (nearSide - start) / speed; in > entry.distance) entry = {in, speed > 0 ? -axis : axis};
         exit = std::min(exit, (-nearSide - start) / speed);
     }
     return entry.distance <= exit ? std::optional(entry) : std::nullopt;

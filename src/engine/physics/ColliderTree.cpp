@@ -21,8 +21,7 @@ btVector3 ToBullet(Vector3 v) {
 /// With room for rounding, and so that a flat box has some thickness.
 btDbvtVolume Padded(const Bounds& bounds, float shareOfSize) {
     const float padding = 1e-4f + bounds.Center().Length() * 1e-6f + bounds.Size().Length() * shareOfSize;
-    return btDbvtVolume::FromCE(ToBullet(bounds.Center()),
-                                ToBullet(bounds.Size() / 2 + Vector3::One * padding));
+    return btDbvtVolume::FromCE(ToBullet(bounds.Center()), ToBullet(bounds.Size() / 2 + Vector3::One * padding));
 }
 
 }  // namespace

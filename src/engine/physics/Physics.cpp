@@ -65,15 +65,11 @@ VANTOR_TYPE(Physics, [](Type<Physics>& type) {
     type.Constant("UsualLayers", Physics::kUsualLayers);
     type.Member(
         "CastRay",
-        +[](Ray ray, RayHit& hit, float reach, int mask) {
-            return Deliver(Physics::CastRay(ray, reach, mask), hit);
-        },
+        +[](Ray ray, RayHit& hit, float reach, int mask) { return Deliver(Physics::CastRay(ray, reach, mask), hit); },
         "ray, hit, reach, mask");
     type.Member(
         "CastLine",
-        +[](Vector3 from, Vector3 to, RayHit& hit, int mask) {
-            return Deliver(Physics::CastLine(from, to, mask), hit);
-        },
+        +[](Vector3 from, Vector3 to, RayHit& hit, int mask) { return Deliver(Physics::CastLine(from, to, mask), hit); },
         "start, end, hit, mask");
     type.Member("CastRayAll", &Physics::CastRayAll, "ray, reach, mask, hits");
 });

@@ -101,8 +101,7 @@ float Camera::Aspect() const {
 }
 
 Vector2 Camera::HalfExtentAt(float distance) const {
-    const float half =
-        isOrthographic ? orthographicSize : distance * std::tan(fieldOfView * kRadiansPerDegree / 2);
+    const float half = isOrthographic ? orthographicSize : distance * std::tan(fieldOfView * kRadiansPerDegree / 2);
     return {half * Aspect(), half};
 }
 
@@ -127,8 +126,7 @@ Vector3 Camera::WorldToViewport(Vector3 point) const {
 }
 
 Vector3 Camera::InViewSpace(Vector3 viewportPoint) const {
-    return WithZ(Scaled(viewportPoint.XY() * 2 - Vector2::One, HalfExtentAt(viewportPoint.z)),
-                 viewportPoint.z);
+    return WithZ(Scaled(viewportPoint.XY() * 2 - Vector2::One, HalfExtentAt(viewportPoint.z)), viewportPoint.z);
 }
 
 Vector3 Camera::ViewportToWorld(Vector3 point) const {
@@ -144,10 +142,8 @@ Vector3 Camera::ViewportToScreen(Vector3 point) const {
 }
 
 Ray Camera::RayThrough(Vector2 screenPoint) const {
-    const Vector3 along =
-        isOrthographic ? Vector3::Forward : InViewSpace(ScreenToViewport(WithZ(screenPoint, 1)));
-    return {ScreenToWorld(WithZ(screenPoint, nearPlane)),
-            GetTransform()->DirectionToWorld(along).Normalized()};
+    const Vector3 along = isOrthographic ? Vector3::Forward : InViewSpace(ScreenToViewport(WithZ(screenPoint, 1)));
+    return {ScreenToWorld(WithZ(screenPoint, nearPlane)), GetTransform()->DirectionToWorld(along).Normalized()};
 }
 
 void Camera::Render() {
@@ -177,8 +173,7 @@ void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
         const Ref<Component> component = Owner()->Components()[i];
         auto* effect = component->IsRunning() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
         if (!effect) continue;
-        if (!borrowed)
-            borrowed = RenderTexture::Borrow(picture->Width(), picture->Height(), picture->Format());
+        if (!borrowed) borrowed = RenderTexture::Borrow(picture->Width(), picture->Height(), picture->Format());
         const Ref<RenderTexture> destination = source == picture ? borrowed : picture;
         if (Guarded("OnImage", [&] { effect->OnImage(source, destination); })) source = destination;
     }
@@ -186,8 +181,8 @@ void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
 }
 
 void Camera::Describe(Type<Camera>& type) {
-    VANTOR_MEMBERS(type, isOrthographic, fieldOfView, orthographicSize, nearPlane, farPlane, depth,
-                   cullingMask, clearMode, background, target, cullsSpherically);
+    VANTOR_MEMBERS(type, isOrthographic, fieldOfView, orthographicSize, nearPlane, farPlane, depth, cullingMask,
+                   clearMode, background, target, cullsSpherically);
     VANTOR_STORED_PROPERTIES(type, LayerCullDistances);
     VANTOR_PROPERTIES(type, Aspect);
     VANTOR_GETTERS(type, Main, All, Current, PixelWidth, PixelHeight, WorldToView, Projection);

@@ -33,8 +33,7 @@ public:
 
     /// The first running camera whose object has the tag "MainCamera"; empty when there is none.
     static Ref<Camera> Main();
-    /// The running cameras by rising depth, which is the order they draw in, except that those with a target
-    /// go first. Good until the next call.
+    /// The running cameras by rising depth, which is the order they draw in, except that those with a target go first. Good until the next call.
     static const std::vector<Ref<Camera>>& All();
     /// The camera that is drawing now, if any.
     static Ref<Camera> Current();

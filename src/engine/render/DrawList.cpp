@@ -19,9 +19,7 @@ void main() { o_color = vec4(1.0, 0.0, 1.0, 1.0); }
 class View {
 public:
     explicit View(const Camera& camera)
-        : m_camera(camera),
-          m_eye(camera.GetTransform()->Position()),
-          m_forward(camera.GetTransform()->Forward()) {
+        : m_camera(camera), m_eye(camera.GetTransform()->Position()), m_forward(camera.GetTransform()->Forward()) {
         const Matrix4 worldToClip = camera.Projection() * camera.WorldToView();
         for (int axis = 0; axis < 3; ++axis) {
             m_sides[2 * axis] = worldToClip.Row(3) + worldToClip.Row(axis);
@@ -74,10 +72,7 @@ void DrawList::Add(Renderer& renderer, Mesh& mesh, float ahead) {
         const int queue = material ? material->RenderQueue() : RenderQueues::kOpaque;
         const float distance = queue <= RenderQueues::kLastOpaque ? ahead : -ahead;
         m_items.push_back({{queue, renderer.SortingOrder(), distance, renderer.Self().Id(), index},
-                           &renderer,
-                           &mesh,
-                           material.Get(),
-                           std::min(index, mesh.PartCount() - 1)});
+                           &renderer, &mesh, material.Get(), std::min(index, mesh.PartCount() - 1)});
         ++index;
     }
 }
@@ -90,8 +85,7 @@ void DrawList::Draw() {
             return drawing::Draw({*item.mesh, item.part, material, &item.renderer->Properties(),
                                   item.renderer->GetTransform()->LocalToWorld()});
         };
-        if (!item.material || !drawWith(*item.material))
-            drawWith(drawing::EssentialMaterial(fault, kFaultShader));
+        if (!item.material || !drawWith(*item.material)) drawWith(drawing::EssentialMaterial(fault, kFaultShader));
     }
 }
 

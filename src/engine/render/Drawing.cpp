@@ -37,8 +37,7 @@ void Apply(const PassState& pass) {
     if (std::exchange(Forever<State>().applied, pass) == pass) return;
     Switch(GL_BLEND, pass.sourceFactor != GL_ONE || pass.destinationFactor != GL_ZERO);
     // Opacities add up as layers do, so that a render texture is not see-through where it was covered.
-    const bool isLayered =
-        pass.sourceFactor == GL_SRC_ALPHA && pass.destinationFactor == GL_ONE_MINUS_SRC_ALPHA;
+    const bool isLayered = pass.sourceFactor == GL_SRC_ALPHA && pass.destinationFactor == GL_ONE_MINUS_SRC_ALPHA;
     glBlendFuncSeparate(pass.sourceFactor, pass.destinationFactor, isLayered ? GL_ONE : pass.sourceFactor,
                         pass.destinationFactor);
     Switch(GL_CULL_FACE, pass.culledFace != 0);
@@ -60,8 +59,7 @@ void Begin(RenderTexture& target, const Matrix4& worldToClip) {
     state.target = &target;
     state.worldToClip = worldToClip;
     state.uniforms.SetMatrix(kWorldToClip, worldToClip);
-    state.uniforms.SetVector(kTargetSize,
-                             {static_cast<float>(target.Width()), static_cast<float>(target.Height())});
+    state.uniforms.SetVector(kTargetSize, {static_cast<float>(target.Width()), static_cast<float>(target.Height())});
     state.uniforms.SetFloat(kTime, Clock::Time());
 }
 

@@ -43,8 +43,7 @@ void FullScreen::Draw(Ref<Texture> source, Ref<RenderTexture> destination, Ref<M
     const auto drawWith = [&](const Material& with, int which) {
         return drawing::Draw({*Primitives::MeshOf(Primitive::Quad), 0, with, &state.source, {}, true}, which);
     };
-    if (!material || !drawWith(*material, pass))
-        drawWith(drawing::EssentialMaterial(state.copying, kCopyShader), 0);
+    if (!material || !drawWith(*material, pass)) drawWith(drawing::EssentialMaterial(state.copying, kCopyShader), 0);
 }
 
 VANTOR_TYPE(FullScreen, [](Type<FullScreen>& type) {

@@ -12,8 +12,7 @@ public:
     static void Copy(Ref<Texture> source, Ref<RenderTexture> destination);
     /// Draws one pass of a material, or by default each in turn, with `source` as "_MainTex". Without a
     /// material that works, it copies.
-    static void Draw(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material,
-                     int pass = -1);
+    static void Draw(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material, int pass = -1);
 };
 
 }  // namespace vantor

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "engine/base/Error.h"
 #include "engine/device/Window.h"
+#include "engine/base/Error.h"
 #include "engine/render/DrawStatistics.h"
 
 namespace vantor {
@@ -29,8 +29,7 @@ const Operations kOperations[] = {
 
 }  // namespace
 
-GpuObject::GpuObject(GpuObject&& other) noexcept
-    : m_name(std::exchange(other.m_name, 0)), m_kind(other.m_kind) {}
+GpuObject::GpuObject(GpuObject&& other) noexcept : m_name(std::exchange(other.m_name, 0)), m_kind(other.m_kind) {}
 
 unsigned GpuObject::Name() {
     if (Exists()) return m_name;

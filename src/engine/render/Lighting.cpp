@@ -44,8 +44,7 @@ void SceneAtmosphere::OnDestroy() {
 void PublishLighting() {
     PropertyBlock& globals = Shader::Globals();
     const auto& lights = Forever<Lights>();
-    const DirectionalLight* light =
-        lights.empty() ? nullptr : std::ranges::max(lights, {}, &DirectionalLight::intensity);
+    const DirectionalLight* light = lights.empty() ? nullptr : std::ranges::max(lights, {}, &DirectionalLight::intensity);
     globals.SetColor(kLightColor, light ? light->color * light->intensity : Color::Black);
     globals.SetVector(kTowardsLight, WithW(light ? -light->GetTransform()->Forward() : Vector3::Up));
 

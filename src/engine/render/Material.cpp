@@ -36,8 +36,7 @@ void ReadMaterial(JsonReader& reader, const Json& json, Material& material) {
     reader.ExpectObject(json, {"shader", "queue", "keywords", "tags", "properties"});
     std::string shader;
     if (!reader.ReadMember(json, "shader", shader)) reader.Fail("a material needs a shader");
-    material.SetShader(shader.starts_with('@') ? ReadAs<Ref<Shader>>(reader, json["shader"])
-                                               : Shader::Find(shader));
+    material.SetShader(shader.starts_with('@') ? ReadAs<Ref<Shader>>(reader, json["shader"]) : Shader::Find(shader));
 
     if (int queue = 0; reader.ReadMember(json, "queue", queue)) material.SetRenderQueue(queue);
     std::vector<std::string> keywords;

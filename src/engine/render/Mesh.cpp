@@ -90,11 +90,8 @@ void Mesh::UpdateColors(int first, std::span<const Color> colors) {
 }
 
 void Mesh::SetIndices(std::span<const std::uint32_t> indices, std::span<const int> partStarts) {
-    const auto isMisplaced = [&](int start) {
-        return start < 0 || start % 3 != 0 || start > std::ssize(indices);
-    };
-    if (indices.size() % 3 != 0 || std::ranges::any_of(partStarts, isMisplaced) ||
-        !std::ranges::is_sorted(partStarts))
+    const auto isMisplaced = [&](int start) { return start < 0 || start % 3 != 0 || start > std::ssize(indices); };
+    if (indices.size() % 3 != 0 || std::ranges::any_of(partStarts, isMisplaced) || !std::ranges::is_sorted(partStarts))
         throw Error("the indices for \"{}\" are not parts of whole triangles", Name());
     Changing(m_indices).Assign(indices);
     m_partStarts.assign(partStarts.begin(), partStarts.end());
@@ -141,8 +138,7 @@ void Mesh::Draw(int part) {
     glBindVertexArray(m_vertexArray.Name());
     if (std::exchange(m_isStale, false)) Upload();
     if (Colors().size() != Positions().size()) glVertexAttrib4f(kColorSlot, 1, 1, 1, 1);
-    glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(begin * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, end - begin, GL_UNSIGNED_INT, reinterpret_cast<void*>(begin * sizeof(std::uint32_t)));
     ++DrawStatistics::Current().drawCalls;
     DrawStatistics::Current().triangles += (end - begin) / 3;
 }

@@ -36,8 +36,7 @@ public:
     }
 
     void Add(const Model::Node& node) {
-        const auto object =
-            SceneObject::Create(node.name, node.parent >= 0 ? m_nodes[node.parent] : m_root->GetTransform());
+        const auto object = SceneObject::Create(node.name, node.parent >= 0 ? m_nodes[node.parent] : m_root->GetTransform());
         const auto pose = m_nodes.emplace_back(object->GetTransform());
         pose->SetLocalPosition(node.position);
         pose->SetLocalRotation(node.rotation);

@@ -26,9 +26,7 @@ int Checked(const std::vector<T>& list, int index, std::string_view what) {
 }
 
 Vector4 ToVector(const std::vector<double>& numbers, size_t first = 0) {
-    const auto at = [&](size_t i) {
-        return first + i < numbers.size() ? static_cast<float>(numbers[first + i]) : 0;
-    };
+    const auto at = [&](size_t i) { return first + i < numbers.size() ? static_cast<float>(numbers[first + i]) : 0; };
     return {at(0), at(1), at(2), at(3)};
 }
 
@@ -48,8 +46,7 @@ Color ToColor(Vector4 v) {
 class Elements {
 public:
     Elements(const tinygltf::Model& file, int index) : m_accessor(At(file.accessors, index, "accessor")) {
-        if (m_accessor.sparse.isSparse)
-            throw FormatError("accessor {} is sparse, which is not supported", index);
+        if (m_accessor.sparse.isSparse) throw FormatError("accessor {} is sparse, which is not supported", index);
         const auto& view = At(file.bufferViews, m_accessor.bufferView, "buffer view");
         const auto& bytes = At(file.buffers, view.buffer, "buffer").data;
         m_numberSize = tinygltf::GetComponentSizeInBytes(m_accessor.componentType);
@@ -104,8 +101,7 @@ void AddNormals(Model::Shape& shape, size_t firstVertex, size_t firstIndex) {
     shape.normals.resize(shape.positions.size());
     for (size_t i = firstIndex; i < shape.indices.size(); i += 3) {
         const auto corner = [&](int n) { return shape.positions[shape.indices[i + n]]; };
-        const Vector3 facing =
-            Cross((corner(1) - corner(0)).Normalized(), (corner(2) - corner(0)).Normalized());
+        const Vector3 facing = Cross((corner(1) - corner(0)).Normalized(), (corner(2) - corner(0)).Normalized());
         for (int n = 0; n < 3; ++n) shape.normals[shape.indices[i + n]] += facing;
     }
     for (Vector3& normal : std::span(shape.normals).subspan(firstVertex)) normal = normal.Normalized();
@@ -119,34 +115,29 @@ void AddTriangles(const tinygltf::Model& file, int accessor, size_t firstVertex,
     for (size_t i = 0; i < count; ++i) {
         const size_t reversed = i - i % 3 + (2 - i % 3);
         const double vertex = indices ? indices->Number(reversed) : reversed;
-        if (vertex < 0 || vertex >= vertexCount)
-            throw FormatError("the mesh \"{}\" lacks vertex {}", shape.name, vertex);
+        if (vertex < 0 || vertex >= vertexCount) throw FormatError("the mesh \"{}\" lacks vertex {}", shape.name, vertex);
         shape.indices.push_back(firstVertex + static_cast<size_t>(vertex));
     }
 }
 
 void AddPart(const tinygltf::Model& file, const tinygltf::Primitive& part, Model::Shape& shape) {
-    if (part.mode != TINYGLTF_MODE_TRIANGLES)
-        throw FormatError("the mesh \"{}\" is not of triangles", shape.name);
+    if (part.mode != TINYGLTF_MODE_TRIANGLES) throw FormatError("the mesh \"{}\" is not of triangles", shape.name);
     const size_t firstVertex = shape.positions.size(), firstIndex = shape.indices.size();
     const auto append = [&](const char* attribute, auto& list, auto convert) {
         if (!part.attributes.contains(attribute)) return false;
         const Elements elements(file, part.attributes.at(attribute));
         list.resize(firstVertex);
         for (size_t i = 0; i < elements.Count(); ++i) list.push_back(convert(elements.Vector(i)));
-        if (list.size() != shape.positions.size())
-            throw FormatError("{} is not one for each vertex", attribute);
+        if (list.size() != shape.positions.size()) throw FormatError("{} is not one for each vertex", attribute);
         return true;
     };
-    if (!append("POSITION", shape.positions, Mirrored))
-        throw FormatError("the mesh \"{}\" has no positions", shape.name);
+    if (!append("POSITION", shape.positions, Mirrored)) throw FormatError("the mesh \"{}\" has no positions", shape.name);
     AddTriangles(file, part.indices, firstVertex, shape);
     if (!append("NORMAL", shape.normals, Mirrored)) AddNormals(shape, firstVertex, firstIndex);
     if (!append("TEXCOORD_0", shape.uvs, FlippedUv)) shape.uvs.resize(shape.positions.size());
     if (!append("TEXCOORD_1", shape.secondUvs, FlippedUv) && !shape.secondUvs.empty())
         shape.secondUvs.resize(shape.positions.size());
-    if (!append("COLOR_0", shape.colors, ToColor) && !shape.colors.empty())
-        shape.colors.resize(shape.positions.size());
+    if (!append("COLOR_0", shape.colors, ToColor) && !shape.colors.empty()) shape.colors.resize(shape.positions.size());
 
     if (!shape.surfaces.empty()) shape.partStarts.push_back(firstIndex);
     shape.surfaces.push_back(Checked(file.materials, part.material, "material"));
@@ -180,8 +171,7 @@ void ReadPose(const tinygltf::Node& from, Model::Node& node) {
         return;
     }
     node.position = Mirrored(ToVector(from.translation));
-    if (const Vector4 turn = ToVector(from.rotation); turn != Vector4{})
-        node.rotation = {turn.x, -turn.y, -turn.z, turn.w};
+    if (const Vector4 turn = ToVector(from.rotation); turn != Vector4{}) node.rotation = {turn.x, -turn.y, -turn.z, turn.w};
     if (!from.scale.empty()) node.scale = ToVector(from.scale).XYZ();
 }
 
@@ -189,8 +179,7 @@ std::vector<Model::Node> ReadNodes(const tinygltf::Model& file) {
     std::vector<Model::Node> nodes;
     if (file.scenes.empty()) return nodes;
     std::vector<std::pair<int, int>> found;  // A node of the file, and its parent among ours.
-    for (const int root : At(file.scenes, std::max(file.defaultScene, 0), "scene").nodes)
-        found.emplace_back(root, -1);
+    for (const int root : At(file.scenes, std::max(file.defaultScene, 0), "scene").nodes) found.emplace_back(root, -1);
     for (size_t i = 0; i < found.size(); ++i) {
         const auto& from = At(file.nodes, found[i].first, "node");
         if (found.size() > file.nodes.size()) throw FormatError("the nodes are not a tree");
@@ -218,14 +207,13 @@ void Parse(ByteView bytes, tinygltf::Model& file) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepImage, &file);
     // A model may come from the network, so it is not let near the device's files.
-    parser.SetFsCallbacks(
-        {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
-         [](Bytes*, std::string*, const std::string&, void*) { return false; }, nullptr, nullptr});
+    parser.SetFsCallbacks({[](const std::string&, void*) { return false; },
+                           [](const std::string& path, void*) { return path; },
+                           [](Bytes*, std::string*, const std::string&, void*) { return false; }, nullptr, nullptr});
     std::string error, warning;
-    const bool isRead =
-        AsText(bytes).starts_with("glTF")
-            ? parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size())
-            : parser.LoadASCIIFromString(&file, &error, &warning, AsText(bytes).data(), bytes.size(), "");
+    const bool isRead = AsText(bytes).starts_with("glTF")
+                            ? parser.LoadBinaryFromMemory(&file, &error, &warning, bytes.data(), bytes.size())
+                            : parser.LoadASCIIFromString(&file, &error, &warning, AsText(bytes).data(), bytes.size(), "");
     if (!isRead) throw FormatError("the model is damaged: {}", text::Replace(text::Trim(error), "\n", "; "));
 }
 

@@ -21,10 +21,9 @@ namespace vantor {
 namespace {
 
 /// Fonts of the device. A character comes from the first that has it; those that are missing are skipped.
-const Setting<std::vector<std::string>> kFonts("overlay.fonts",
-                                               {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
-                                                "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
-                                                "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
+const Setting<std::vector<std::string>> kFonts("overlay.fonts", {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf",
+                                                                "/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+                                                                "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"});
 
 constexpr float kGlyphSize = 20;
 
@@ -76,8 +75,7 @@ private:
         int width = 0, height = 0;
         atlas.GetTexDataAsAlpha8(&pixels, &width, &height);  // Without a font it takes one of its own.
         DestroyNow(m_texture);
-        m_texture =
-            Make<Texture>(width, height, TextureFormat::Alpha, Bytes(pixels, pixels + width * height));
+        m_texture = Make<Texture>(width, height, TextureFormat::Alpha, Bytes(pixels, pixels + width * height));
         atlas.ClearInputData();
         atlas.ClearTexData();
     }
@@ -103,18 +101,15 @@ public:
         ImGui::NewFrame();
         ImGui::SetNextWindowPos({0, 0});
         ImGui::SetNextWindowSize(io.DisplaySize);
-        ImGui::Begin(
-            "Overlay", nullptr,
-            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs);
+        ImGui::Begin("Overlay", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoInputs);
     }
 
     void End() {
         ImGui::End();
         ImGui::Render();
         // Its positions are pixels from the top left corner.
-        drawing::Begin(
-            *ScreenImage::Target(),
-            Matrix4::FromPose({-1, 1, 0}, {}, {2.0f / Screen::Width(), -2.0f / Screen::Height(), 1}));
+        drawing::Begin(*ScreenImage::Target(),
+                       Matrix4::FromPose({-1, 1, 0}, {}, {2.0f / Screen::Width(), -2.0f / Screen::Height(), 1}));
         const ImDrawData& data = *ImGui::GetDrawData();
         for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) Draw(*list);
     }
@@ -122,8 +117,7 @@ public:
     void Label(std::string_view text, const Overlay::TextStyle& style) {
         m_glyphs.Want(text);
         ImGui::SetWindowFontScale(std::max(style.size, 1.0f) / ImGui::GetFont()->FontSize);
-        ImGui::PushStyleColor(ImGuiCol_Text,
-                              ImVec4(style.color.r, style.color.g, style.color.b, style.color.a));
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(style.color.r, style.color.g, style.color.b, style.color.a));
         ImGui::TextUnformatted(text.begin(), text.end());
         ImGui::PopStyleColor();
     }
@@ -153,8 +147,7 @@ private:
         std::ignore = drawing::Draw({.mesh = *m_mesh, .part = 0, .material = *m_material, .isFlat = true});
     }
 
-    std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> m_context{ImGui::CreateContext(),
-                                                                     ImGui::DestroyContext};
+    std::unique_ptr<ImGuiContext, void (*)(ImGuiContext*)> m_context{ImGui::CreateContext(), ImGui::DestroyContext};
     Glyphs m_glyphs;
     Ref<Material> m_material;
     Ref<Mesh> m_mesh;
@@ -181,8 +174,7 @@ void Overlay::DrawAll() {
     if (!canvas) canvas.emplace();
     canvas->Begin();
     isDrawing = true;
-    for (size_t i = 0; i < running.size(); ++i)
-        Guarded("OnOverlay", [overlay = running[i]] { overlay->OnOverlay(); });
+    for (size_t i = 0; i < running.size(); ++i) Guarded("OnOverlay", [overlay = running[i]] { overlay->OnOverlay(); });
     isDrawing = false;
     canvas->End();
 }

@@ -12,13 +12,9 @@ void DescribeAccessors(Type<T>& type, const char* getter, const char* setter) {
     type.Member(getter, kGet, "id");
     type.Member(setter, kSet, "id, value");
     type.Extension(
-        getter, +[](T& self, std::string_view name) { return std::invoke(kGet, self, PropertyId(name)); },
-        "name");
+        getter, +[](T& self, std::string_view name) { return std::invoke(kGet, self, PropertyId(name)); }, "name");
     type.Extension(
-        setter,
-        +[](T& self, std::string_view name, Value value) {
-            std::invoke(kSet, self, PropertyId(name), value);
-        },
+        setter, +[](T& self, std::string_view name, Value value) { std::invoke(kSet, self, PropertyId(name), value); },
         "name, value");
 }
 

@@ -38,8 +38,8 @@ Ref<RenderTexture> RenderTexture::Borrow(int width, int height, TextureFormat fo
     // The one returned last, so that those which are not needed any more grow idle.
     const auto spare = std::find_if(pool.rbegin(), pool.rend(), [&](const Spare& spare) {
         const RenderTexture* texture = spare.texture.Get();
-        return texture && std::tuple(texture->Width(), texture->Height(), texture->Format(),
-                                     texture->HasDepth()) == wanted;
+        return texture &&
+               std::tuple(texture->Width(), texture->Height(), texture->Format(), texture->HasDepth()) == wanted;
     });
     if (spare == pool.rend()) return Make<RenderTexture>(get<0>(wanted), get<1>(wanted), format, hasDepth);
 
@@ -52,8 +52,7 @@ Ref<RenderTexture> RenderTexture::Borrow(int width, int height, TextureFormat fo
 
 void RenderTexture::GiveBack(Ref<RenderTexture> texture) {
     auto& pool = Forever<Pool>();
-    if (texture && std::ranges::count(pool, texture, &Spare::texture) == 0)
-        pool.push_back({texture, Clock::Frame()});
+    if (texture && std::ranges::count(pool, texture, &Spare::texture) == 0) pool.push_back({texture, Clock::Frame()});
 }
 
 bool RenderTexture::Supports(TextureFormat format) {

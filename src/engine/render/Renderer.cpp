@@ -90,8 +90,7 @@ void Renderer::SettleVisibility() {
     // The listeners may start and stop renderers, so they are told only after the walk.
     state.changed.clear();
     for (Renderer* renderer : state.running) {
-        if (std::exchange(renderer->m_wasSeen, false) != renderer->m_isVisible)
-            state.changed.push_back(renderer);
+        if (std::exchange(renderer->m_wasSeen, false) != renderer->m_isVisible) state.changed.push_back(renderer);
     }
     for (const Ref<Renderer> renderer : state.changed) {
         if (renderer) renderer->SetVisible(!renderer->m_isVisible && renderer->IsRunning());

@@ -30,8 +30,7 @@ void SaveScreenshotAtEnd() {
     const LaunchOptions& options = App::Options();
     const bool isEnd = App::IsQuitting() || Clock::Frame() == options.frameLimit;
     if (options.screenshotFile.empty() || !isEnd || std::exchange(isSaved, true)) return;
-    if (!Guarded("cannot save the screenshot", [&] { ScreenImage::SavePng(options.screenshotFile); }))
-        App::Quit(1);
+    if (!Guarded("cannot save the screenshot", [&] { ScreenImage::SavePng(options.screenshotFile); })) App::Quit(1);
 }
 
 const FrameLoop::System kCopy(Phase::Present, "showing the picture", CopyToWindow);
@@ -58,9 +57,7 @@ Image ScreenImage::Capture() {
 
 Image ScreenImage::Capture(Rect region) {
     const Image whole = Capture();
-    const auto edge = [](float at, int most) {
-        return at > 0 ? static_cast<int>(std::min<float>(at, most)) : 0;
-    };
+    const auto edge = [](float at, int most) { return at > 0 ? static_cast<int>(std::min<float>(at, most)) : 0; };
     const int left = edge(region.x, whole.width), bottom = edge(region.y, whole.height);
     Image part{edge(region.Max().x, whole.width) - left, edge(region.Max().y, whole.height) - bottom};
     if (part.width <= 0 || part.height <= 0) throw Error("the region to capture is not on the screen");

@@ -65,8 +65,7 @@ std::string WithIncludes(std::string_view code, int depth = 0) {
             whole.append(line).push_back('\n');
             continue;
         }
-        const std::string_view path =
-            trimmed.substr(kDirective.size(), trimmed.size() - kDirective.size() - 1);
+        const std::string_view path = trimmed.substr(kDirective.size(), trimmed.size() - kDirective.size() - 1);
         const auto file = BuiltIn::Load<TextData>(path);
         if (!file || depth == kMostDepth) throw Error("cannot include \"{}\"", path);
         whole += WithIncludes(file->Text(), depth + 1);
@@ -113,8 +112,7 @@ ShaderProgram::ShaderProgram(const ShaderSource& source, int pass, std::uint32_t
 
     const ShaderSource::Pass& code = source.passes[pass];
     const GLuint program = m_program.Name();
-    AttachStage(program, GL_VERTEX_SHADER,
-                compose(kVertexInputs, code.vertex.empty() ? kStandardVertex : code.vertex));
+    AttachStage(program, GL_VERTEX_SHADER, compose(kVertexInputs, code.vertex.empty() ? kStandardVertex : code.vertex));
     AttachStage(program, GL_FRAGMENT_SHADER, compose("out vec4 o_color;\n", code.fragment));
     glLinkProgram(program);
     GLint isLinked = 0;
@@ -152,8 +150,7 @@ void ShaderProgram::Use(const Blocks& blocks, const PropertyBlock& defaults, con
         const PropertyBlock& block = BlockWith(uniform.id, blocks, defaults);
         if (uniform.type == GL_FLOAT_MAT4) {
             const Matrix4 value = block.GetMatrix(uniform.id);
-            if (std::exchange(uniform.sent, value) != value)
-                glUniformMatrix4fv(uniform.location, 1, false, value.Data());
+            if (std::exchange(uniform.sent, value) != value) glUniformMatrix4fv(uniform.location, 1, false, value.Data());
         } else if (uniform.type == GL_SAMPLER_2D || uniform.isTexelSize) {
             Ref<Texture> texture = block.GetTexture(uniform.id);
             if (!texture || texture.Get() == target) texture = defaults.GetTexture(uniform.id);

@@ -30,7 +30,7 @@ private:
         int id;
         int location;
         unsigned type;
-        bool isTexelSize = false;      ///< Of the texture `id`.
+        bool isTexelSize = false;  ///< Of the texture `id`.
         Matrix4 sent{{}, {}, {}, {}};  ///< What the program holds; a vector is the first column.
     };
 

@@ -22,11 +22,8 @@ constexpr Choice kFactors[] = {
     {"DstAlpha", GL_DST_ALPHA}, {"OneMinusDstAlpha", GL_ONE_MINUS_DST_ALPHA},
 };
 constexpr Choice kFaces[] = {{"back", GL_BACK}, {"front", GL_FRONT}, {"off", 0}};
-constexpr Choice kDepthTests[] = {{"less-equal", GL_LEQUAL},
-                                  {"less", GL_LESS},
-                                  {"equal", GL_EQUAL},
-                                  {"greater", GL_GREATER},
-                                  {"always", GL_ALWAYS}};
+constexpr Choice kDepthTests[] = {
+    {"less-equal", GL_LEQUAL}, {"less", GL_LESS}, {"equal", GL_EQUAL}, {"greater", GL_GREATER}, {"always", GL_ALWAYS}};
 constexpr Choice kSwitch[] = {{"on", 1}, {"off", 0}};
 constexpr Choice kTextures[] = {{"white", 1}, {"black", 0}};
 
@@ -59,8 +56,7 @@ void Parser::Read(std::string_view line, int number) {
     } else if (!IsBlankOrComment(line)) {
         Words words(trimmed);
         const std::string_view key = words.Next();
-        m_source.passes.empty() ? ReadSetting(key, words)
-                                : ReadPassSetting(key, words, m_source.passes.back().state);
+        m_source.passes.empty() ? ReadSetting(key, words) : ReadPassSetting(key, words, m_source.passes.back().state);
         words.ExpectEnd();
     }
 }
@@ -94,8 +90,7 @@ void Parser::ReadSetting(std::string_view key, Words& words) {
         m_source.tags[name] = words.Next();
     } else if (key == "keywords") {
         while (!words.IsAtEnd()) m_source.keywords.emplace_back(words.Next());
-        if (m_source.keywords.size() > kMostKeywords)
-            throw FormatError("there are over {} keywords", kMostKeywords);
+        if (m_source.keywords.size() > kMostKeywords) throw FormatError("there are over {} keywords", kMostKeywords);
     } else {
         ReadProperty(key, words);
     }
@@ -103,14 +98,11 @@ void Parser::ReadSetting(std::string_view key, Words& words) {
 
 void Parser::ReadProperty(std::string_view kind, Words& words) {
     const bool isVector = kind == "vector" || kind == "color";
-    if (!isVector && kind != "float" && kind != "texture")
-        throw FormatError("there is no setting \"{}\"", kind);
+    if (!isVector && kind != "float" && kind != "texture") throw FormatError("there is no setting \"{}\"", kind);
 
     ShaderSource::Property property{std::string(words.Next()), kind == "texture"};
     property.value.x = property.isTexture ? Choose(words.Next(), kTextures) : words.NextAs<float>();
-    if (isVector)
-        property.value = {property.value.x, words.NextAs<float>(), words.NextAs<float>(),
-                          words.NextAs<float>()};
+    if (isVector) property.value = {property.value.x, words.NextAs<float>(), words.NextAs<float>(), words.NextAs<float>()};
     const char* type = isVector ? "vec4" : property.isTexture ? "sampler2D" : "float";
     m_source.common += fmt::format("uniform {} {};\n", type, property.name);
     m_source.properties.push_back(std::move(property));

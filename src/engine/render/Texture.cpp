@@ -75,8 +75,7 @@ Texture::Texture(int width, int height, TextureFormat format, Bytes pixels)
     m_pixels.resize(size);
 }
 
-Texture::Texture(Image image)
-    : Texture(image.width, image.height, TextureFormat::Rgba, std::move(image.pixels)) {}
+Texture::Texture(Image image) : Texture(image.width, image.height, TextureFormat::Rgba, std::move(image.pixels)) {}
 
 void Texture::SetFilter(TextureFilter filter) {
     m_isSamplingStale |= std::exchange(m_filter, filter) != filter;
@@ -109,9 +108,7 @@ void Texture::SetRegion(int x, int y, int width, int height, ByteView pixels) {
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    const auto toByte = [](float level) {
-        return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255));
-    };
+    const auto toByte = [](float level) { return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255)); };
     const std::uint8_t pixel[] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     SetRegion(x, y, 1, 1, ByteView(pixel).last(m_format == TextureFormat::Alpha ? 1 : 4));
 }
@@ -138,11 +135,9 @@ void Texture::Bind(int unit) {
     if (m_endOfStaleRows > 0) UploadStaleRows();
     if (std::exchange(m_isSamplingStale, false) || isNew) {
         for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-            glTexParameteri(GL_TEXTURE_2D, scaling,
-                            m_filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, scaling, m_filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-            glTexParameteri(GL_TEXTURE_2D, axis,
-                            m_wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, axis, m_wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
 }
 

@@ -111,8 +111,7 @@ void DrawBatch::Assemble(std::span<Widget* const> widgets) {
         if (widget->ShownQuadCount() == 0 && !widget->m_isPlaceholder) continue;
         widget->m_batch = this;
         widget->m_firstQuadInBatch = static_cast<int>(vertices.positions.size()) / kCornersPerQuad;
-        if (widget->ShownQuadCount() > 0)
-            vertices.Append(widget->m_quads, widget->m_toPanel, widget->m_finalAlpha);
+        if (widget->ShownQuadCount() > 0) vertices.Append(widget->m_quads, widget->m_toPanel, widget->m_finalAlpha);
     }
     m_mesh->SetPositions(vertices.positions);
     m_mesh->SetUvs(vertices.uvs);

@@ -144,8 +144,7 @@ void Panel::Rebatch() {
         m_batches[m_batchesInUse++]->Assemble({first, end});
         first = end;
     }
-    for (size_t spare = m_batchesInUse; spare < m_batches.size(); ++spare)
-        m_batches[spare]->SetEnabled(false);
+    for (size_t spare = m_batchesInUse; spare < m_batches.size(); ++spare) m_batches[spare]->SetEnabled(false);
 }
 
 void Panel::Present(int& queue) {

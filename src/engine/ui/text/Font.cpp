@@ -18,8 +18,7 @@ const Setting<std::vector<std::string>> kSystemFonts(
 
 /// Opened when it is first needed. Null when that failed, which is logged once.
 const std::shared_ptr<FontFace>& SystemFace(const std::string& entry) {
-    const auto [place, isNew] =
-        Forever<std::map<std::string, std::shared_ptr<FontFace>>>().try_emplace(entry);
+    const auto [place, isNew] = Forever<std::map<std::string, std::shared_ptr<FontFace>>>().try_emplace(entry);
     std::shared_ptr<FontFace>& face = place->second;
     if (isNew) {
         Guarded("ui.fonts", [&] {

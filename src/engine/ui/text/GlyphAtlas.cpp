@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/base/Forever.h"
 
 namespace vantor {
@@ -47,8 +49,7 @@ GlyphAtlas::Glyph GlyphAtlas::Find(FontFace& face, unsigned index, GlyphStyle st
     }
     texture->SetRegion(place->x, place->y, image.width, image.height, image.pixels);
     return m_glyphs[key] = {
-               {static_cast<float>(image.left), static_cast<float>(image.bottom), place->width,
-                place->height},
+               {static_cast<float>(image.left), static_cast<float>(image.bottom), place->width, place->height},
                {place->x / m_side, place->y / m_side, place->width / m_side, place->height / m_side}};
 }
 

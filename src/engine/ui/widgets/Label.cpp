@@ -154,14 +154,13 @@ void Label::Fill(std::vector<Quad>& quads) {
     const float across = m_alignment == TextAlignment::Automatic ? pivot.x
                          : m_alignment == TextAlignment::Center  ? 0.5f
                          : m_alignment == TextAlignment::Right   ? 1
-                                                                 : 0;
+                                                             : 0;
     const float density = InterfaceRoot::PixelsPerUnit(Owner());
     const float height = std::max<float>(block.size.y, block.fontSize);
 
     float baseline = rect.y + (rect.height - height) * pivot.y + height - kAscent * block.fontSize;
     for (const TextLine& line : block.lines) {
-        FillLine(line, {rect.x + (rect.width - line.width * block.fontSize) * across, baseline}, density,
-                 quads);
+        FillLine(line, {rect.x + (rect.width - line.width * block.fontSize) * across, baseline}, density, quads);
         baseline -= LinePitch(block.fontSize);
     }
 }
@@ -189,8 +188,7 @@ void Label::FillLine(const TextLine& line, Vector2 pen, float density, std::vect
         const ShapedGlyph& glyph = glyphs[i];
         const TextStyle& style = m_shaped->StyleAt(glyph.cluster);
         const Color color = style.color.value_or(ownColor);
-        const auto [box, uv] =
-            atlas.Find(*glyph.face, glyph.index, {pixelSize, style.isBold, style.isItalic});
+        const auto [box, uv] = atlas.Find(*glyph.face, glyph.index, {pixelSize, style.isBold, style.isItalic});
         if (box.width > 0) {
             const Vector2 at = pen + glyph.offset * size;
             const Rect place{snapped(at.x) + box.x * unit, snapped(at.y) + box.y * unit, box.width * unit,

@@ -14,8 +14,7 @@ std::optional<SpriteFrame> TextureWidget::Frame() const {
     const int width = MainTexture()->Width();
     const int height = MainTexture()->Height();
     return SpriteFrame{
-        {m_uvRect.x * width, m_uvRect.y * height, m_uvRect.width * width, m_uvRect.height * height},
-        m_border};
+        {m_uvRect.x * width, m_uvRect.y * height, m_uvRect.width * width, m_uvRect.height * height}, m_border};
 }
 
 void TextureWidget::Describe(Type<TextureWidget>& type) {
