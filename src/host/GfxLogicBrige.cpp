@@ -3,12 +3,17 @@
 #include "engine/app/App.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Text.h"
+#include "engine/meta/ScriptObject.h"
 #include "engine/meta/Type.h"
 
 GfxLogicBrige::GfxLogicBrige() : GameVersion(vantor::App::Version()) {}
 
 GfxLogicBrige& GfxLogicBrige::Instance() {
     return vantor::Forever<GfxLogicBrige>();
+}
+
+std::vector<vantor::Any> GfxLogicBrige::GetHotfixTypes() const {
+    return appDomain ? appDomain->LoadedTypes() : std::vector<vantor::Any>();
 }
 
 void GfxLogicBrige::SetCodeVersion(std::string_view version) {
@@ -42,6 +47,8 @@ void GfxLogicBrige::Describe(vantor::Type<GfxLogicBrige>& type) {
                    IsAutoShowGongGao, IsJITOnDemand, UseAsemblyRelect, IsUseThread, UseTcp, GameStartTime,
                    TxtServerList, TxtSecServerList, TxtNoticeList, TxtMaintainInfo, ServerName, ABManager,
                    IsTiShenFu, IsShowGMBtn, IsAutoGongGao, GetJitODemand, IsUseAssemblyReflect, IsShowDisLog);
+    VANTOR_MEMBERS(type, appDomain, ResetAppDomin);
+    type.Member("GetHotfixTypeObjects", &GfxLogicBrige::GetHotfixTypes);  // Shell.cs gives them their type.
     VANTOR_MEMBERS(type, GameVersion, GetCodeVersion, SetCodeVersion, GetClientVersion, SetClientVersion);
     VANTOR_MEMBERS(type, UMID, DeviceId, ChannelType, Idfa, DeviceSN, MacAddr, UUIDInKeyChain);
     VANTOR_MEMBERS(type, GoMainPlayer, NavAgent, MenPai, CurMainMissionId, MainPlayerDie, IsFitting,

@@ -9,8 +9,9 @@ class AssetBundleManager;
 class CameraEffectManager;
 class SceneLogic;
 namespace vantor {
+class LoadedScript;
 class NavigationAgent;
-}
+}  // namespace vantor
 
 /// The blackboard between native code and the script: one instance, made on first use. Nothing resets
 /// it on a scene change. Scripts rely on its spellings, its own name's among them. Main thread only.
@@ -54,6 +55,14 @@ public:
     bool GetJitODemand() const { return IsJITOnDemand; }
     bool IsUseAssemblyReflect() const { return UseAsemblyRelect; }
     static bool IsShowDisLog() { return IsShowDisconnectLog; }
+
+    // The script.
+
+    std::shared_ptr<vantor::LoadedScript> appDomain;  ///< Null until the interpreter has the script.
+
+    /// The runtime's type objects for all of the script's types; none without `appDomain`.
+    std::vector<vantor::Any> GetHotfixTypes() const;
+    void ResetAppDomin() { appDomain = nullptr; }
 
     // Versions.
 

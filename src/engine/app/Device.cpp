@@ -20,6 +20,32 @@ namespace {
 
 const Setting<Reachability> kNetwork("device.network", Reachability::LocalNetwork);
 const Setting<std::string> kBrowser("device.browser", "xdg-open");
+const Setting<std::string> kLanguage("device.language");
+
+std::string_view LanguageOfLocale(std::string_view locale) {
+    constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {{"zh_CN", "ChineseSimplified"},
+                                                                            {"zh_SG", "ChineseSimplified"},
+                                                                            {"zh_", "ChineseTraditional"},
+                                                                            {"zh", "Chinese"},
+                                                                            {"de_", "German"},
+                                                                            {"en_", "English"},
+                                                                            {"es_", "Spanish"},
+                                                                            {"fr_", "French"},
+                                                                            {"id_", "Indonesian"},
+                                                                            {"it_", "Italian"},
+                                                                            {"ja_", "Japanese"},
+                                                                            {"ko_", "Korean"},
+                                                                            {"pt_", "Portuguese"},
+                                                                            {"ru_", "Russian"},
+                                                                            {"th_", "Thai"},
+                                                                            {"vi_", "Vietnamese"},
+                                                                            {"C", "English"},
+                                                                            {"POSIX", "English"}};
+    for (const auto& [beginning, language] : kLanguages) {
+        if (locale.starts_with(beginning)) return language;
+    }
+    return "Unknown";
+}
 
 std::string LoadOrMakeId() {
     const std::string path = App::PersistentFolder() + "/device.id";
@@ -61,6 +87,15 @@ Reachability Device::NetworkReachability() {
     return *kNetwork;
 }
 
+std::string Device::SystemLanguage() {
+    if (!kLanguage->empty()) return *kLanguage;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return std::string(LanguageOfLocale(locale));
+    }
+    return "English";
+}
+
 void Device::OpenUrl(const std::string& url) {
     if (!IsAddress(url)) throw Error("\"{}\" is not an address to open", url);
     const char* const arguments[] = {kBrowser->c_str(), url.c_str(), nullptr};
@@ -76,7 +111,8 @@ void Device::OpenUrl(const std::string& url) {
 VANTOR_ENUM(Platform, WindowsEditor, WindowsPlayer, MacEditor, MacPlayer, Android, IPhone, Web);
 VANTOR_ENUM(Reachability, None, Carrier, LocalNetwork);
 VANTOR_TYPE(Device, [](Type<Device>& type) {
-    VANTOR_GETTERS(type, CurrentPlatform, UniqueId, SystemMemoryMegabytes, NetworkReachability);
+    VANTOR_GETTERS(type, CurrentPlatform, UniqueId, SystemMemoryMegabytes, NetworkReachability,
+                   SystemLanguage);
     VANTOR_MEMBERS(type, OpenUrl);
 });
 

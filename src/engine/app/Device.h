@@ -17,6 +17,9 @@ public:
     static int SystemMemoryMegabytes();
     /// The setting "device.network".
     static Reachability NetworkReachability();
+    /// A name such as "French" or "ChineseTraditional": the setting "device.language", or else that of
+    /// the user's locale.
+    static std::string SystemLanguage();
 
     /// Hands an address to the program of the setting "device.browser", without a shell. What is no
     /// address, or a program that does not start, is an Error.

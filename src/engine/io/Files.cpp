@@ -43,6 +43,13 @@ bool IsFolder(const std::string& path) {
     return fs::is_directory(path, ignored);
 }
 
+bool LiesIn(const std::string& path, const std::string& folder) {
+    std::error_code ignored;
+    const fs::path relative =
+        fs::relative(fs::absolute(path, ignored), fs::absolute(folder, ignored), ignored);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::optional<std::uint64_t> SizeOf(const std::string& path) {
     std::error_code error;
     const std::uint64_t size = fs::file_size(path, error);

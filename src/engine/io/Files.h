@@ -18,6 +18,8 @@ std::string ReadText(std::string_view location);  ///< Decoded as by text::Decod
 // The rest takes plain paths.
 
 bool IsFolder(const std::string& path);
+/// Whether `path` is `folder` or lies below it, with links followed. Neither need exist.
+bool LiesIn(const std::string& path, const std::string& folder);
 /// None when there is no such file.
 std::optional<std::uint64_t> SizeOf(const std::string& path);
 /// The files in a folder and below it, by their paths from that folder, sorted.

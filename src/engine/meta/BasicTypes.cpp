@@ -42,6 +42,8 @@ VANTOR_TYPE(Quaternion, [](Type<Quaternion>& type) {
         "LookAlong", +[](Vector3 forward) { return Quaternion::LookAlong(forward); }, "forward");
     type.Member("Between", &Quaternion::Between, "from, to");
     type.Member("Angle", Overload<Quaternion, Quaternion>(&Angle), "a, b");
+    type.Member("After", Overload<Quaternion>(&Quaternion::operator*), "first");
+    type.Member("Rotate", Overload<Vector3>(&Quaternion::operator*), "vector");
     type.Member("Slerp", &Slerp, "a, b, t");
     type.Member("Lerp", Overload<Quaternion, Quaternion, float>(&Lerp), "a, b, t");
 });

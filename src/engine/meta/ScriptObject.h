@@ -25,4 +25,13 @@ public:
     virtual Any Call(ScriptMethod* method, std::span<const Any> arguments = {}) const = 0;
 };
 
+/// What a floor that does not link the runtime can ask of it.
+class LoadedScript {
+public:
+    virtual ~LoadedScript() = default;
+
+    /// The runtime's type objects for all that the script's libraries define.
+    virtual std::vector<Any> LoadedTypes() const = 0;
+};
+
 }  // namespace vantor

@@ -23,6 +23,11 @@ const AssetKind kText({".txt", ".bytes", ".json"}, DecodeText);
 
 }  // namespace
 
+AssetReference AssetReference::Parse(std::string_view text) {
+    const size_t mark = text.find('#');
+    return {text.substr(0, mark), mark == text.npos ? "" : text.substr(mark + 1)};
+}
+
 JsonReader::Resolver AssetSource::Resolver() {
     return [this](std::string_view text, const TypeInfo& type) -> Handle {
         if (!text.starts_with('@')) throw Error("\"{}\" is not a reference to an asset", text);

@@ -7,6 +7,14 @@
 // "@path" refers to another asset and "@path#name" to one of its parts.
 namespace vantor {
 
+/// The two halves of "path#name". Without a "#" the part is empty.
+struct AssetReference {
+    static AssetReference Parse(std::string_view text);
+
+    std::string_view path;
+    std::string_view part;
+};
+
 /// Where an asset finds the assets it refers to.
 class AssetSource {
 public:

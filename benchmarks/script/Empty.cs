@@ -1,0 +1,3 @@
+public class HotFixStart {
+    public static void Start() { }
+}

@@ -1,0 +1,103 @@
+using System;
+using System.Collections;
+using System.Reflection;
+using System.Runtime.CompilerServices;
+using System.Runtime.ExceptionServices;
+
+namespace Vantor {
+
+/// <summary>An error on the native side of a call.</summary>
+public class NativeException : Exception {
+    public NativeException() { }
+    public NativeException(string message) : base(message) { }
+}
+
+/// <summary>A native object that is missing or has been destroyed was used.</summary>
+public class MissingObjectException : NativeException {
+    public MissingObjectException() { }
+    public MissingObjectException(string message) : base(message) { }
+}
+
+/// <summary>The border with native code. The numbered calls are generated.</summary>
+static unsafe partial class Native {
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern bool IsAlive(Wrapper wrapper);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object Wrap(long id);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void Release(long record);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern int FirstEntry(Type type);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object CallCallback(Record callback, object[] all);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern int ListCount(Record list);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object ListGet(Record list, int index);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void ListSet(Record list, int index, object value);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void ListShorten(Record list, int count);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object ParseJson(string text);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern string WriteJson(object value);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern string IndentJson(string text);
+
+    // Native code calls the rest by name.
+
+    static string GetFingerprint() => Fingerprint;
+    static bool AreEqual(object a, object b) => a.Equals(b);
+    static Type[] TypesOf(Assembly library) => library.GetTypes();
+    static Type NativeListOf(Type element) => typeof(NativeList<>).MakeGenericType(element);
+    static object MakeObject(Type type) => Unwrapped(() => Activator.CreateInstance(type, true));
+    static object CallByReflection(MethodInfo method, object self, object[] all) => Unwrapped(() => method.Invoke(self, all));
+
+    static object Unwrapped(Func<object> call) {
+        try {
+            return call();
+        } catch (TargetInvocationException error) {
+            ExceptionDispatchInfo.Capture(error.InnerException).Throw();
+            throw;
+        }
+    }
+
+    /// <summary>A list of the elements, or a dictionary of them as keys and values in turn.</summary>
+    static object MakeCollection(Type type, object[] elements) {
+        object collection = Activator.CreateInstance(type);
+        if (collection is IDictionary map) {
+            for (int i = 0; i < elements.Length; i += 2) map[elements[i]] = elements[i + 1];
+        } else {
+            Refill(collection, elements);
+        }
+        return collection;
+    }
+
+    static object[] ElementsOf(object collection) {
+        var elements = new ArrayList();
+        if (collection is IDictionary map) {
+            foreach (DictionaryEntry entry in map) elements.AddRange(new[] { entry.Key, entry.Value });
+        } else {
+            foreach (object element in (IEnumerable)collection) elements.Add(element);
+        }
+        return elements.ToArray();
+    }
+
+    static void Refill(object target, object[] elements) {
+        if (target is Array array) {
+            Array.Copy(elements, array, Math.Min(elements.Length, array.Length));
+        } else if (target is INativeList view) {
+            view.Assign(elements);
+        } else {
+            var list = (IList)target;
+            list.Clear();
+            foreach (object element in elements) list.Add(element);
+        }
+    }
+
+    static Delegate MakeDelegate(Type type, NativeCallback callback) {
+        MethodInfo invoke = type.GetMethod("Invoke");
+        Type[] types = Array.ConvertAll(invoke.GetParameters(), parameter => parameter.ParameterType);
+        string name = (invoke.ReturnType == typeof(void) ? "Call" : "Ask") + types.Length;
+        if (invoke.ReturnType != typeof(void)) {
+            Array.Resize(ref types, types.Length + 1);
+            types[types.Length - 1] = invoke.ReturnType;
+        }
+        MethodInfo method = typeof(NativeCallback).GetMethod(name);
+        return Delegate.CreateDelegate(type, callback, types.Length > 0 ? method.MakeGenericMethod(types) : method);
+    }
+
+    static object NativeCallbackOf(Delegate function) =>
+        function.Target is NativeCallback && function.GetInvocationList().Length == 1 ? function.Target : null;
+}
+
+}

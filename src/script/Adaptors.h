@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/script/ScriptDomain.h"
+
+// The wrappers through which native code uses a script object as one of its own interfaces. Each
+// looks a script method up once; a missing one gives a default instead of an error.
+
+class ScriptAdaptor {
+public:
+    explicit ScriptAdaptor(std::shared_ptr<vantor::ScriptObject> instance);
+
+    std::string ToString() const { return instance->ToText(); }
+
+    const std::shared_ptr<vantor::ScriptObject> instance;
+
+protected:
+    /// A script method by its name, or by a second one.
+    class Method {
+    public:
+        Method(int parameterCount, const char* name, const char* otherName = nullptr)
+            : m_parameterCount(parameterCount), m_name(name), m_otherName(otherName) {}
+
+        /// None when the object has no such method.
+        std::optional<vantor::Any> Call(const vantor::ScriptObject& object,
+                                        std::span<const vantor::Any> arguments = {});
+
+    private:
+        int m_parameterCount;
+        const char* m_name;
+        const char* m_otherName;
+        std::optional<vantor::ScriptMethod*> m_found;
+    };
+};
+
+/// Lets a script iterator run as a routine.
+struct CoroutineAdapter {
+    class Adaptor : public vantor::ScriptIterator, public ScriptAdaptor {
+    public:
+        using ScriptAdaptor::ScriptAdaptor;
+
+        bool MoveNext() override;
+        vantor::Any Current() override { return m_current.Call(*instance).value_or(nullptr); }
+        void Reset() { m_reset.Call(*instance); }
+        void Dispose() override { m_dispose.Call(*instance); }
+
+    private:
+        Method m_moveNext{0, "MoveNext"};
+        Method m_current{0, "get_Current", "System.Collections.IEnumerator.get_Current"};
+        Method m_reset{0, "Reset"};
+        Method m_dispose{0, "Dispose", "System.IDisposable.Dispose"};
+    };
+};
+
+/// Compares through the script's method "Compare", not "CompareTo"; without it the answer is -1.
+struct ICompareAdapter {
+    class Adaptor : public ScriptAdaptor {
+    public:
+        using ScriptAdaptor::ScriptAdaptor;
+
+        int CompareTo(const vantor::Any& other);
+
+    private:
+        Method m_compare{1, "Compare"};
+    };
+};
+
+/// Lets a script comparer be held. Comparing through it is not supported.
+struct InterpreterTypeICompareAdapter {
+    class Adaptor : public ScriptAdaptor {
+    public:
+        using ScriptAdaptor::ScriptAdaptor;
+
+        int Compare(const vantor::Any& a, const vantor::Any& b) const;
+    };
+};
