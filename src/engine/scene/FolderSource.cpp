@@ -1,5 +1,7 @@
 #include "engine/scene/FolderSource.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
