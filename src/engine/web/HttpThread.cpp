@@ -155,7 +155,7 @@ private:
             while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
                 if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(m_multi, nullptr, 0, 60'000, nullptr);
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
         TakeWaiting();
         while (!m_running.empty()) End(m_running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
