@@ -33,5 +33,7 @@ add_link_options(-Wl,--as-needed)
 # Thin archives: a library's objects are linked from where they lie.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
+set(ORVALEN_JDK /usr/lib/jvm/default-java CACHE PATH "The Java development kit")
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)

@@ -168,7 +168,9 @@ void AssetBundleManager::Describe(Type<AssetBundleManager>& type) {
     VANTOR_MEMBERS(type, Init, InitComplete, LoadClientRes, AddLoadTask, PreLoadTask, UpdateIdleTsk,
                    CountOfRequest, GetBundleInfo, InstantiateAsset, Recycle, GetReferenceList, OnOwerDestory,
                    RemoveBundleInfo, RemoveAll, GetDebugMsg, PrintBundleAndCacheLoader);
-    type.Member("LoadDepInfo", Overload<const Bytes&, const Action&>(&Self::LoadDepInfo), "file, onDone");
+    for (const char* name : {"Init", "LoadDepInfo"}) {
+        type.Member(name, Overload<const Bytes&, const Action&>(&Self::LoadDepInfo), "file, onDone");
+    }
     type.Member("LoadDepInfo", Overload<Text, const Action&>(&Self::LoadDepInfo), "path, onDone");
     type.Member("IsPackAsset", Overload<Text>(&Self::IsPackAsset), "name");
     type.Member("IsPackAsset", Overload<Text, Text>(&Self::IsPackAsset), "name, hashText");

@@ -39,7 +39,7 @@ void LogMissing(std::string_view source) {
 RoutineOf<std::optional<Bytes>> Request(std::string address) {
     const auto request = WebRequest::Get(address);
     co_await request;
-    if (!request->HasFailed()) co_return request->Data();
+    if (!request->HasFailed()) co_return request->TakeData();
     LogMissing(address);
     co_return std::nullopt;
 }

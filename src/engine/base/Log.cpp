@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct Sinks {
     std::recursive_mutex mutex;
     std::vector<Log::Listener*> listeners;
     bool isNotifying = false;
+    std::atomic<void (*)(std::string_view)> caughtHandler = nullptr;
 };
 
 spdlog::level::level_enum ConsoleLevel(LogLevel level) {
@@ -57,13 +59,20 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void Log::Caught(std::string_view where) {
+    std::string line;
     try {
         throw;
     } catch (const std::exception& error) {
-        Error("{}: {}", where, error.what());
+        line = fmt::format("{}: {}", where, error.what());
     } catch (...) {
-        Error("{}: unknown error", where);
+        line = fmt::format("{}: unknown error", where);
     }
+    Error(line);
+    if (const auto handler = Forever<Sinks>().caughtHandler.load()) handler(line);
+}
+
+void Log::SetCaughtHandler(void (*handler)(std::string_view)) {
+    Forever<Sinks>().caughtHandler = handler;
 }
 
 void Log::SetConsoleLevel(LogLevel level) {

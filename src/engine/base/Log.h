@@ -51,6 +51,9 @@ public:
     /// Logs the exception being handled as "<where>: <what>". Only for use inside a catch block.
     static void Caught(std::string_view where);
 
+    /// Lets `handler` hear the lines of Caught: the errors that nothing handled. Any thread may call it.
+    static void SetCaughtHandler(void (*handler)(std::string_view line));
+
     /// Keeps lines below `level` off standard error. The listeners still hear them.
     static void SetConsoleLevel(LogLevel level);
 };

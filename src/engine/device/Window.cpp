@@ -53,6 +53,8 @@ void Open() {
                                 options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
     if (g_window) g_context = SDL_GL_CreateContext(g_window);
     if (!g_context) throw UsageError("cannot draw with OpenGL ES 3.0: {}", SDL_GetError());
+    // The driver stays loaded until the process ends: unloading it strands the memory that it keeps.
+    SDL_GL_LoadLibrary(nullptr);
     SDL_GL_SetSwapInterval(options.framesPerSecond ? 0 : 1);
 }
 
@@ -60,7 +62,6 @@ void Close() {
     if (!g_window) return;
     SDL_GL_DeleteContext(std::exchange(g_context, nullptr));
     SDL_DestroyWindow(std::exchange(g_window, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void TakeEvents() {

@@ -1,11 +1,9 @@
 #include "engine/render/Shader.h"
 
-#include "engine/app/App.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/device/Window.h"
-#include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSource.h"
@@ -45,8 +43,7 @@ Ref<Shader> Shader::Find(std::string_view name) {
 
     const std::string path = fmt::format("Shaders/{}.shader", name);
     const auto shader = BuiltIn::Load<Shader>(path);
-    // Loading has already told of one that is there but damaged.
-    if (!shader && known == found.end() && !files::Exists(App::PackageFile("Resources/" + path)))
+    if (!shader && known == found.end() && !BuiltIn::Source()->IsKnownDamaged(path))
         Log::Error("there is no shader \"{}\"", name);
     return found[std::string(name)] = shader;
 }

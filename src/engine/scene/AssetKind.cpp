@@ -32,7 +32,8 @@ JsonReader::Resolver AssetSource::Resolver() {
     return [this](std::string_view text, const TypeInfo& type) -> Handle {
         if (!text.starts_with('@')) throw Error("\"{}\" is not a reference to an asset", text);
         const Ref<Object> asset = Find(text.substr(1), type);
-        if (!asset) Log::Error("there is no {} at \"{}\"", type.DisplayName(), text.substr(1));
+        if (!asset && !IsKnownDamaged(text.substr(1)))
+            Log::Error("there is no {} at \"{}\"", type.DisplayName(), text.substr(1));
         return asset;
     };
 }

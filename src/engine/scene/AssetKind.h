@@ -22,6 +22,8 @@ public:
 
     /// The asset at "path" or "path#name" as a `type` (see LoadedAsset::Pick). Empty when there is none.
     virtual Ref<Object> Find(std::string_view path, const TypeInfo& type) = 0;
+    /// Whether Find has already logged that the file which `reference` names is damaged.
+    virtual bool IsKnownDamaged(std::string_view /*reference*/) const { return false; }
 
     /// What a JsonReader needs to follow "@path" references. It must not outlive the source. A missing
     /// asset is logged and leaves its reference empty, so that one lost texture does not cost a scene.

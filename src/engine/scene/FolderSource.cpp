@@ -1,5 +1,7 @@
 #include "engine/scene/FolderSource.h"
 
+#include <algorithm>
+
 #include "engine/app/App.h"
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
@@ -17,6 +19,13 @@ Ref<Object> FolderSource::Find(std::string_view reference, const TypeInfo& type)
     return nullptr;
 }
 
+bool FolderSource::IsKnownDamaged(std::string_view reference) const {
+    const std::string_view path = AssetReference::Parse(reference).path;
+    return std::ranges::any_of(m_damaged, [&](std::string_view file) {
+        return file == path || files::WithoutExtension(file) == path;
+    });
+}
+
 const LoadedAsset& FolderSource::Load(const std::string& path) {
     // Listed before it is loaded, so that assets that refer to each other do not load for ever.
     const auto [entry, isNew] = m_byPath.try_emplace(path);
@@ -28,9 +37,10 @@ const LoadedAsset& FolderSource::Load(const std::string& path) {
     loaded = {};
     const std::string name = m_folder + path;
     if (const std::string location = App::PackageFile(name); files::Exists(location)) {
-        Guarded("cannot load " + name, [&] {
+        const bool isLoaded = Guarded("cannot load " + name, [&] {
             loaded = AssetKind::Decode({name, files::ReadBytes(location)})(shared_from_this());
         });
+        if (!isLoaded) m_damaged.push_back(path);
     }
     return loaded;
 }

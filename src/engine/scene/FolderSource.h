@@ -12,12 +12,14 @@ public:
     explicit FolderSource(std::string folder) : m_folder(std::move(folder)) {}
 
     Ref<Object> Find(std::string_view reference, const TypeInfo& type) override;
+    bool IsKnownDamaged(std::string_view reference) const override;
 
 private:
     const LoadedAsset& Load(const std::string& path);
 
     std::string m_folder;
     std::map<std::string, LoadedAsset> m_byPath;
+    std::vector<std::string> m_damaged;
 };
 
 }  // namespace vantor

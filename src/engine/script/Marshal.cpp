@@ -186,6 +186,7 @@ void FromScript(const TypeInfo& type, Instance* instance, void* value) {
         default: break;
     }
 
+    if (!instance && ScriptView::IsBytes(type)) return store(Bytes());
     if (!instance) throw Error("expected {}, got null", type.DisplayName());
     if (ScriptView::IsPlain(type)) {
         std::memcpy(value, mono_object_unbox(instance), type.size);
@@ -203,6 +204,7 @@ void FromScript(const TypeInfo& type, Instance* instance, void* value) {
 }
 
 void Refill(Instance* target, const TypeInfo& type, const void* list) {
+    if (!target) return;
     if (ScriptView::IsBytes(type)) {
         const auto& bytes = *static_cast<const Bytes*>(list);
         std::copy_n(bytes.begin(), std::min(bytes.size(), LengthOf(target)), BytesOf(target).begin());

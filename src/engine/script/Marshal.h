@@ -9,7 +9,7 @@ namespace vantor::managed {
 
 /// A plain value arrives boxed, and a list, map or plain class as a copy.
 Instance* ToScript(const TypeInfo& type, const void* value);
-/// Assigns to `value`. Null where a value is needed is an Error.
+/// Assigns to `value`. Null where a value is needed is an Error, but a missing byte array is an empty one.
 void FromScript(const TypeInfo& type, Instance* instance, void* value);
 
 template <class T>

@@ -18,6 +18,7 @@
 #include "engine/app/Settings.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
+#include "engine/base/LeakCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
@@ -95,6 +96,7 @@ void StartRuntime(const ScriptDomain::Options& options) {
     if (!options.debugAddress.empty()) StartDebugService(options.debugAddress);
     // Native code keeps managed objects on its stack, which the collector must then see as it is.
     setenv("MONO_THREADS_SUSPEND", "preemptive", true);
+    TurnLeakCheckOff();
     mono_config_parse(nullptr);
     mono_set_signal_chaining(true);
     if (options.mode == ScriptDomain::Mode::Interpret) mono_jit_set_aot_mode(MONO_AOT_MODE_LAST);
@@ -242,8 +244,3 @@ std::int64_t ScriptDomain::HeapBytesInUse() {
 VANTOR_TYPE(LoadedScript, [](auto& type) { VANTOR_MEMBERS(type, LoadedTypes); });
 
 }  // namespace vantor
-
-/// The runtime never frees what it sets up, and keeps its pointers where a leak checker cannot see them.
-extern "C" int __lsan_is_turned_off() {
-    return vantor::ScriptDomain::Current() != nullptr;
-}

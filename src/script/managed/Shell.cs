@@ -20,6 +20,24 @@ partial class GfxUtils {
     }
 }
 
+partial class AndroidFuction {
+    public static void CallChannelMethod(string functionName, params object[] objs) =>
+        Call(null, Target.Channel, "", functionName, objs);
+    public static T CallChannelMethod<T>(string functionName, params object[] objs) =>
+        (T)Call(typeof(T), Target.Channel, "", functionName, objs);
+    public static T CallPluginMethod<T>(string pluginName, string functionName, params object[] objs) =>
+        (T)Call(typeof(T), Target.Plugin, pluginName, functionName, objs);
+    public static T CallVantorPlayerActivityMethod<T>(string functionName, params object[] objs) =>
+        (T)Call(typeof(T), Target.Activity, "", functionName, objs);
+}
+
+partial class JsonData {
+    public object this[string key] {
+        get { return Get(key); }
+        set { Set(key, value); }
+    }
+}
+
 /// <summary>Lists as JSON objects whose one key is "Items".</summary>
 public static class JsonHelper {
     public class Wrapper<T> {

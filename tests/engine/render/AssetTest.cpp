@@ -1,6 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include "engine/app/App.h"
 #include "engine/io/Files.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/AssetKind.h"
@@ -185,6 +184,14 @@ TEST_F(AssetTest, ADamagedFileIsOneErrorThatNamesItAndLeavesNothingBehind) {
         EXPECT_THAT(log.Errors(), ElementsAre(testing::AllOf(HasSubstr(name), HasSubstr(problem))));
     }
     EXPECT_EQ(Object::LiveCount(), objects);
+
+    log.Clear();
+    world.AddToPackage("Resources/Torn.png", "torn");
+    world.AddToPackage("Resources/Wall.material",
+                       R"({"shader": "Unlit/Color", "properties": {"_MainTex": "@Torn"}})");
+    AddPatch(kWhole, {})->SetSharedMaterial(BuiltIn::Load<Material>("Wall"));
+    EXPECT_THAT(Draw().At(9, 9), IsColor(Color::White));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("Torn.png")));
 }
 
 TEST_F(AssetTest, AMissingOrBrokenShaderIsOneErrorAndTheFrameIsStillDrawn) {

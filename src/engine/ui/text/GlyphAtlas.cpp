@@ -1,5 +1,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "engine/base/Forever.h"
 
 namespace vantor {
