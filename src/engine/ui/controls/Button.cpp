@@ -24,7 +24,8 @@ void PressScale::OnPress(bool isPressed) {
     if (!Enabled() || std::exchange(m_isPressed, isPressed) == isPressed) return;
     const Ref<Transform> scaled = target ? target : GetTransform();
     if (isPressed && !(m_tween && m_tween->Enabled())) m_restScale = scaled->LocalScale();
-    m_tween = ScaleTween::Begin(scaled->Owner(), duration, isPressed ? Scaled(m_restScale, pressed) : m_restScale);
+    m_tween =
+        ScaleTween::Begin(scaled->Owner(), duration, isPressed ? Scaled(m_restScale, pressed) : m_restScale);
     m_tween->easing = TweenEasing::EaseInOut;
 }
 
@@ -101,7 +102,8 @@ void Button::OnClick() {
         tween->onFinished.clear();
         EventCallback::Add(tween->onFinished, runClicks, true);
     } else {
-        (routineHost ? routineHost : Ref<Component>(this))->StartRoutine(CallAfter(mButtonScale->duration, runClicks));
+        (routineHost ? routineHost : Ref<Component>(this))
+            ->StartRoutine(CallAfter(mButtonScale->duration, runClicks));
     }
     nowClickTime = now;
 }

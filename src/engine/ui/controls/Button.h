@@ -12,7 +12,7 @@ class PressScale : public Component {
 public:
     static void Describe(Type<PressScale>& type);
 
-    Ref<Transform> target;  ///< Its own object when empty.
+    Ref<Transform> target;             ///< Its own object when empty.
     Vector3 pressed{0.95f, 0.95f, 1};  ///< Times the scale at rest.
     float duration = 0.1f;
 

@@ -27,7 +27,8 @@ float ProgressBar::Alpha() const {
 }
 
 void ProgressBar::SetAlpha(float alpha) {
-    for (const Ref<Widget> widget : {foreground, background, thumb ? thumb->Owner()->Get<Widget>() : nullptr}) {
+    for (const Ref<Widget> widget :
+         {foreground, background, thumb ? thumb->Owner()->Get<Widget>() : nullptr}) {
         if (widget) widget->SetAlpha(alpha);
     }
 }

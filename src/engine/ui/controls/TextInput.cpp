@@ -78,7 +78,8 @@ void TextInput::OnDisable() {
 void TextInput::OnSelect(bool isSelected) {
     m_isSelected = isSelected && IsRunning();
     m_caret = m_text.size();
-    if (ScreenKeyboard::IsSupported()) m_isSelected ? ScreenKeyboard::Open(isMultiline) : ScreenKeyboard::Close();
+    if (ScreenKeyboard::IsSupported())
+        m_isSelected ? ScreenKeyboard::Open(isMultiline) : ScreenKeyboard::Close();
     Show();
 }
 
@@ -111,7 +112,8 @@ void TextInput::EditByKeys() {
     if (Input::WasTyped(Key::Backspace)) return Replace(before, m_caret, "");
     if (Input::WasTyped(Key::Delete)) return Replace(m_caret, after, "");
     if (Input::WasTyped(Key::Return) && isMultiline) return Replace(m_caret, m_caret, "\n");
-    if (Input::IsHeld(Key::Control) && Input::WasPressed(Key::V)) Replace(m_caret, m_caret, Clipboard::Text());
+    if (Input::IsHeld(Key::Control) && Input::WasPressed(Key::V))
+        Replace(m_caret, m_caret, Clipboard::Text());
 }
 
 void TextInput::Replace(size_t begin, size_t end, std::string_view text) {
@@ -162,7 +164,8 @@ std::u32string_view TextInput::Window(std::u32string_view text) {
 }
 
 void TextInput::Describe(Type<TextInput>& type) {
-    VANTOR_MEMBERS(type, label, characterLimit, isPassword, isMultiline, onChange, onSubmit, Submit, OnSelect);
+    VANTOR_MEMBERS(type, label, characterLimit, isPassword, isMultiline, onChange, onSubmit, Submit,
+                   OnSelect);
     VANTOR_STORED_PROPERTIES(type, Value);
     VANTOR_PROPERTIES(type, IsSelected);
     VANTOR_GETTERS(type, IsKeyboardVisible);

@@ -37,7 +37,8 @@ void DragDropItem::OnDragStart() {
     if (!m_touch || m_touch != InterfaceCamera::CurrentTouch()) return;
     m_canHold = false;
     const bool isAcross = std::abs(m_touch->totalDelta.x) > std::abs(m_touch->totalDelta.y);
-    if (trigger == Trigger::AnyDrag || trigger == (isAcross ? Trigger::HorizontalDrag : Trigger::VerticalDrag)) {
+    if (trigger == Trigger::AnyDrag ||
+        trigger == (isAcross ? Trigger::HorizontalDrag : Trigger::VerticalDrag)) {
         PickUp();
     }
 }

@@ -10,8 +10,7 @@ template <auto kCallback, class... Arguments>
 void Relay(Type<EventListener>& type, const char* callback, const char* notification) {
     type.Member(callback, kCallback);
     type.Extension(
-        notification,
-        +[](EventListener& listener, Arguments... arguments) {
+        notification, +[](EventListener& listener, Arguments... arguments) {
             if (listener.Enabled()) (listener.*kCallback)(listener.Owner(), arguments...);
         });
 }

@@ -53,7 +53,8 @@ InterfaceCamera::Hit TopmostHit(Ref<Camera> camera, int mask, Vector2 screenPoin
         const Ref<SceneObject> object = hit.collider->Owner();
         if (!CanBeTouched(*object, hit.point)) continue;
         const auto panel = object->GetInParents<Panel>();
-        const Order order = LowestOrder(*object->GetTransform()).value_or(Order{panel ? panel->Depth() : 0, 0});
+        const Order order =
+            LowestOrder(*object->GetTransform()).value_or(Order{panel ? panel->Depth() : 0, 0});
         // Panels of one depth are drawn one after the other, whatever the depths of their widgets.
         const std::tuple rank(order.first, panel ? panel->DrawOrder() : 0, order.second);
         if (top.object && rank <= topRank) continue;

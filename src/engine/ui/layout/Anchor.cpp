@@ -19,7 +19,8 @@ Vector2 ScreenSize() {
 
 Rect RectOf(const SceneObject& container) {
     if (const auto area = container.Get<Area>()) return area->LocalRect();
-    const Bounds box = BoundsOfWidgets(*container.GetTransform(), *container.GetTransform()).value_or(Bounds{});
+    const Bounds box =
+        BoundsOfWidgets(*container.GetTransform(), *container.GetTransform()).value_or(Bounds{});
     return {box.min.x, box.min.y, box.Size().x, box.Size().y};
 }
 
@@ -51,7 +52,8 @@ void Anchor::OnFrame() {
 void Anchor::ExcuteUpdate() {
     if (!camera) camera = InterfaceCamera::CameraFor(Owner()->Layer());
     // The screen may have changed since the root's turn in this frame.
-    if (const auto root = Owner()->GetInParents<InterfaceRoot>(); root && root->IsRunning()) root->FitScreen();
+    if (const auto root = Owner()->GetInParents<InterfaceRoot>(); root && root->IsRunning())
+        root->FitScreen();
     const std::optional<Vector3> point = Point();
     if (!point) return;
     m_screenSize = ScreenSize();
@@ -60,7 +62,8 @@ void Anchor::ExcuteUpdate() {
     Vector3 position = (parent ? parent->PointToLocal(*point) : *point) + WithZ(pixelOffset);
     if (isIphoneX) position += iphoneXOffset;
     if (parent && camera && camera->isOrthographic) {
-        position = {Limited(std::round(position.x)), std::round(position.y), GetTransform()->LocalPosition().z};
+        position = {Limited(std::round(position.x)), std::round(position.y),
+                    GetTransform()->LocalPosition().z};
     }
     GetTransform()->SetLocalPosition(position);
 }
@@ -69,7 +72,8 @@ std::optional<Vector3> Anchor::Point() const {
     const Vector2 place = PlaceOf(side) + relativeOffset;
     if (container) {
         const Rect rect = RectOf(*container);
-        return container->GetTransform()->PointToWorld(WithZ(rect.Min() + Scaled(place, {rect.width, rect.height})));
+        return container->GetTransform()->PointToWorld(
+            WithZ(rect.Min() + Scaled(place, {rect.width, rect.height})));
     }
     if (!camera) return std::nullopt;
     return camera->ViewportToWorld(WithZ(place, camera->WorldToViewport(GetTransform()->Position()).z));

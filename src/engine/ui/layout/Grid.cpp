@@ -17,8 +17,10 @@ void Grid::Reposition() {
 
 void Grid::PlaceChildren() {
     std::vector<Ref<Transform>> children = GetTransform()->Children();
-    if (hideInactive) std::erase_if(children, [](Ref<Transform> child) { return !child->Owner()->IsActiveSelf(); });
-    if (sortsByName) std::ranges::stable_sort(children, {}, [](Ref<Transform> child) { return child->Name(); });
+    if (hideInactive)
+        std::erase_if(children, [](Ref<Transform> child) { return !child->Owner()->IsActiveSelf(); });
+    if (sortsByName)
+        std::ranges::stable_sort(children, {}, [](Ref<Transform> child) { return child->Name(); });
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
 

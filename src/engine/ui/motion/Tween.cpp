@@ -7,7 +7,9 @@ namespace vantor {
 namespace {
 
 float Bounce(float t) {
-    const auto arc = [t](float middle, float lowest) { return 7.5625f * (t - middle) * (t - middle) + lowest; };
+    const auto arc = [t](float middle, float lowest) {
+        return 7.5625f * (t - middle) * (t - middle) + lowest;
+    };
     if (t < 0.363636f) return 7.5685f * t * t;  // Not 7.5625: views were tuned with this.
     if (t < 0.727272f) return arc(0.545454f, 0.75f);
     if (t < 0.90909f) return arc(0.818181f, 0.9375f);

@@ -13,8 +13,8 @@ constexpr float kForesight = 6;
 Vector3 ShiftToMiddle(ScrollView& view, Vector3 point) {
     const Vector4 region = view.panel()->FinalClipRegion();
     const Vector3 local = view.GetTransform()->PointToLocal(point);
-    return {view.canMoveHorizontally() ? region.x - local.x : 0, view.canMoveVertically() ? region.y - local.y : 0,
-            0};
+    return {view.canMoveHorizontally() ? region.x - local.x : 0,
+            view.canMoveVertically() ? region.y - local.y : 0, 0};
 }
 
 }  // namespace
@@ -36,7 +36,8 @@ void CenterOnChild::Recenter() {
     Ref<Transform> nearest;
     float least = 0;
     for (const Ref<Transform> child : GetTransform()->Children()) {
-        const float distance = ShiftToMiddle(*view, child->Position() + view->currentMomentum() * kForesight).Length();
+        const float distance =
+            ShiftToMiddle(*view, child->Position() + view->currentMomentum() * kForesight).Length();
         if (!child->Owner()->IsActiveSelf() || (nearest && distance >= least)) continue;
         nearest = child;
         least = distance;

@@ -96,7 +96,8 @@ bool Scroller::RestrictWithinBounds(bool isInstant, bool horizontally, bool vert
 }
 
 void Scroller::RestrictOnItsAxes(bool isInstant) {
-    if (Owner() && IsHeldInPanel()) RestrictWithinBounds(isInstant, canMoveHorizontally(), canMoveVertically());
+    if (Owner() && IsHeldInPanel())
+        RestrictWithinBounds(isInstant, canMoveHorizontally(), canMoveVertically());
 }
 
 void Scroller::DisableSpring() {
@@ -184,7 +185,8 @@ void Scroller::FollowTouch(Vector3 shift) {
     m_momentum = Lerp(m_momentum, m_momentum + shift * (0.01f * momentumAmount), 0.67f);
     const bool springs = dragEffect == DragEffect::MomentumAndSpring;
     // Only its own axes count: rows that are wider than a vertical list are not beyond its edge.
-    const Vector2 beyond = springs && iOSDragEmulation ? Scaled(ConstrainOffset().XY(), Axes()) : Vector2::Zero;
+    const Vector2 beyond =
+        springs && iOSDragEmulation ? Scaled(ConstrainOffset().XY(), Axes()) : Vector2::Zero;
     if (beyond.Length() > 1) {
         shift *= 0.5f;
         m_momentum *= 0.5f;
@@ -240,8 +242,8 @@ void Scroller::Describe(Type<Scroller>& type) {
     VANTOR_GETTERS(type, panel, bounds, isPressed, isDragging, canMoveHorizontally, canMoveVertically,
                    shouldMoveHorizontally, shouldMoveVertically, shouldMove);
     type.Property("currentMomentum", &Scroller::currentMomentum, &Scroller::SetCurrentMomentum);
-    VANTOR_MEMBERS(type, MoveRelative, MoveAbsolute, DisableSpring, ResetPosition, UpdatePosition, OnScrollBar,
-                   Press, Drag, StopScroll);
+    VANTOR_MEMBERS(type, MoveRelative, MoveAbsolute, DisableSpring, ResetPosition, UpdatePosition,
+                   OnScrollBar, Press, Drag, StopScroll);
     type.Member("RestrictWithinBounds", &Scroller::RestrictWithinBounds,
                 "instant, horizontal = true, vertical = true");
     type.Member("SetDragAmount", &Scroller::SetDragAmount, "x, y, updateScrollbars");

@@ -71,7 +71,8 @@ void Scroller::UpdateScrollbars(bool recalculates) {
     if (horizontalScrollBar && size.x > 0) {
         ShowOnBar(*horizontalScrollBar, before.x, after.x, size.x, 2 * half.x, false);
     }
-    if (verticalScrollBar && size.y > 0) ShowOnBar(*verticalScrollBar, before.y, after.y, size.y, 2 * half.y, true);
+    if (verticalScrollBar && size.y > 0)
+        ShowOnBar(*verticalScrollBar, before.y, after.y, size.y, 2 * half.y, true);
 }
 
 void Scroller::FollowBars(Vector2 withoutBar) {

@@ -22,7 +22,8 @@ void WrapContent::OnFirstFrame() {
 bool WrapContent::CollectRows() {
     if (!FindScrollView()) return false;
     mChildren = GetTransform()->Children();
-    if (hideInactive) std::erase_if(mChildren, [](Ref<Transform> child) { return !child->Owner()->IsActive(); });
+    if (hideInactive)
+        std::erase_if(mChildren, [](Ref<Transform> child) { return !child->Owner()->IsActive(); });
     return true;
 }
 
@@ -45,7 +46,8 @@ void WrapContent::ResetChildPositions() {
     for (int i = 0; i < std::ssize(mChildren); ++i) {
         const Ref<Transform> row = mChildren[i];
         if (!row) continue;
-        row->SetLocalPosition((mHorizontal ? Vector3::Right : Vector3::Down) * static_cast<float>(i) * itemSize);
+        row->SetLocalPosition((mHorizontal ? Vector3::Right : Vector3::Down) * static_cast<float>(i) *
+                              itemSize);
         UpdateItem(row, i);
     }
 }
@@ -54,8 +56,8 @@ void WrapContent::WrapRows() {
     std::erase(mChildren, nullptr);
     if (!mScroll || mChildren.empty() || itemSize <= 0) return;
     const Vector4 region = mScroll->panel()->FinalClipRegion();
-    const float middle =
-        Along(PoseWithin(*GetTransform(), *mScroll->GetTransform()).Inverse().MapPoint({region.x, region.y, 0}));
+    const float middle = Along(
+        PoseWithin(*GetTransform(), *mScroll->GetTransform()).Inverse().MapPoint({region.x, region.y, 0}));
 
     bool areAllInRange = true;
     for (int i = 0; i < std::ssize(mChildren); ++i) {
