@@ -10,7 +10,9 @@
 #include "host/GfxUtils.h"
 
 using namespace vantor;
-using namespace testing;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 

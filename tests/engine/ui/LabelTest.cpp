@@ -5,7 +5,14 @@
 #include "engine/ui/widgets/Label.h"
 
 using namespace vantor;
-using namespace testing;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Ne;
+using testing::Not;
 
 namespace {
 

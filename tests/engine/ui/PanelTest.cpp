@@ -9,7 +9,6 @@
 #include "engine/ui/widgets/TextureWidget.h"
 
 using namespace vantor;
-using namespace testing;
 
 namespace {
 

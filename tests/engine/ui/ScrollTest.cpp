@@ -7,7 +7,7 @@
 #include "host/GfxUtils.h"
 
 using namespace vantor;
-using namespace testing;
+using testing::ElementsAre;
 
 namespace {
 
@@ -48,8 +48,8 @@ TEST_F(ScrollTest, AFlickCoastsAndIsNoClick) {
     EXPECT_NEAR(Scrolled(), 30, 0.01);
     ui->Release();
     world.StepFor(2);
-    // Three steps of 10 x 0.35 x 0.67, each coasting 60 / 9 times its length.
-    EXPECT_NEAR(Scrolled(), 30 + 46.9, 1);
+    // Each step adds 10 x 0.35 x 0.67, of which a frame leaves 86%. That coasts 60 / 9 times as far.
+    EXPECT_NEAR(Scrolled(), 30 + 2.345 * (0.86 + 0.74 + 0.64) * 60 / 9, 1);
     EXPECT_NEAR(view->panel()->ClipOffset().y, -Scrolled(), 0.01);
     EXPECT_EQ(heard, "started finished stopped");
 }
@@ -181,7 +181,7 @@ TEST_F(ScrollTest, ADragEndsWithAChildInTheMiddle) {
     world.StepFor(2);
     Ref<SceneObject> chosen;
     centering->onCenter = [&](Ref<SceneObject> child) { chosen = child; };
-    Drag(20, 5);
+    Drag(20, 6);  // From -25 to 65, at first at half speed.
     world.StepFor(1);
     ui->Release();
     world.StepFor(2);
