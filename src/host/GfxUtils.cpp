@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "engine/scene/BuiltIn.h"
+#include "engine/ui/layout/Anchor.h"
+#include "engine/ui/scrolling/Scroller.h"
 
 using namespace vantor;
 
@@ -58,9 +60,28 @@ Vector3 GfxUtils::GetAdapterScale() {
     return aspect > kDesigned ? Vector3{aspect / kDesigned, 1, 1} : Vector3{1, kDesigned / aspect, 1};
 }
 
+bool GfxUtils::IsHitVisibal(Vector3 worldPoint, Ref<SceneObject> object) {
+    const auto widget = object->Get<Widget>();
+    if (!widget) return true;
+    const Ref<Panel> panel = widget->GetPanel();
+    return widget->IsVisible() && (!panel || panel->ShowsThroughParents(worldPoint));
+}
+
+void GfxUtils::SetScrollViewOffset(Ref<Scroller> view, float offsetY, bool isNeedResetPosition,
+                                   float offsetX) {
+    if (!view) return;
+    if (isNeedResetPosition) view->ResetPosition();
+    if (const auto panel = view->Owner()->Get<Panel>()) panel->MoveContent({offsetX, offsetY, 0});
+}
+
+VANTOR_AT_START = (Anchor::hasNotch = &GfxUtils::IsIphoneX) != nullptr;
+
 VANTOR_TYPE(GfxUtils, [](Type<GfxUtils>& type) {
     VANTOR_MEMBERS(type, GetMD5Hash, CheckTargetPath, DeleteFolder, GetFileString, GetAdapterScale,
                    IsIphoneX);
     type.Member("LoadResource", &GfxUtils::LoadResource, "path, type = null");
+    type.Member("IsHitVisibal", &GfxUtils::IsHitVisibal, "worldPoint, sceneObject");
+    type.Member("SetScrollViewOffset", &GfxUtils::SetScrollViewOffset,
+                "scrollView, offsetY, isNeedResetPosition = false, offsetX = 0");
     type.Member("GetRotateAngle", &GfxUtils::GetRotateAngle, "x1, y1, x2, y2");
 });

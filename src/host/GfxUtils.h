@@ -2,6 +2,10 @@
 
 #include "engine/scene/SceneObject.h"
 
+namespace vantor {
+class Scroller;
+}
+
 /// Small helpers that the updaters, cameras, widgets and the script share. Those for files may be used
 /// from any thread.
 class GfxUtils {
@@ -34,4 +38,11 @@ public:
     static vantor::Vector3 GetAdapterScale();
     /// Whether the screen has a notch; no device profile has.
     static bool IsIphoneX() { return false; }
+
+    /// Whether a hit on an object counts: it has no widget, or that is visible and no panel clips the point
+    /// away. Scripts rely on the spelling.
+    static bool IsHitVisibal(vantor::Vector3 worldPoint, vantor::Ref<vantor::SceneObject> object);
+    /// Moves a view's content while its window stays in place. Does nothing without a view.
+    static void SetScrollViewOffset(vantor::Ref<vantor::Scroller> view, float offsetY,
+                                    bool isNeedResetPosition = false, float offsetX = 0);
 };

@@ -1,6 +1,12 @@
 #include "host/StartCoroutineManager.h"
 
 #include "engine/meta/Type.h"
+#include "engine/ui/controls/Button.h"
+
+void StartCoroutineManager::OnWake() {
+    inst = this;
+    vantor::Button::routineHost = this;
+}
 
 bool StartCoroutineManager::RemoveCoroute(const vantor::Routine& routine) {
     StopRoutine(routine);

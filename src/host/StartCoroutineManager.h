@@ -23,5 +23,5 @@ public:
     void StopAllMyCoroutines() { StopAllRoutines(); }
 
 private:
-    void OnWake() override { inst = this; }
+    void OnWake() override;
 };

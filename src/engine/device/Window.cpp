@@ -93,10 +93,11 @@ void Window::Resize(int width, int height) {
 }
 
 Orientation Window::ScreenOrientation() {
-    return Screen::Width() >= Screen::Height() ? Orientation::Landscape : Orientation::Portrait;
+    return Screen::Width() >= Screen::Height() ? s_landscape : Orientation::Portrait;
 }
 
 void Window::SetScreenOrientation(Orientation orientation) {
+    if (orientation != Orientation::Portrait) s_landscape = orientation;
     if (orientation != ScreenOrientation()) Resize(Screen::Height(), Screen::Width());
 }
 
@@ -114,7 +115,7 @@ void Clipboard::SetText(const std::string& text) {
     }
 }
 
-VANTOR_ENUM(Orientation, Landscape, Portrait);
+VANTOR_ENUM(Orientation, Landscape, Portrait, LandscapeRight);
 VANTOR_TYPE(Window, [](Type<Window>& type) {
     VANTOR_PROPERTIES(type, ScreenOrientation);
     type.Member("Resize", &Window::Resize, "width, height");

@@ -4,7 +4,8 @@
 
 namespace vantor {
 
-enum class Orientation { Landscape, Portrait };
+/// In Landscape the device's top is on the left, and in LandscapeRight on the right.
+enum class Orientation { Landscape, Portrait, LandscapeRight };
 
 /// The window and its OpenGL ES 3.0 context, from the app's start to its end. With --headless it is on
 /// no display, and with --no-draw there is none. Main thread only.
@@ -20,6 +21,9 @@ public:
     static Orientation ScreenOrientation();
     /// Turns the screen, which swaps its width and height.
     static void SetScreenOrientation(Orientation orientation);
+
+private:
+    static inline Orientation s_landscape = Orientation::Landscape;
 };
 
 /// The system's clipboard; without a display, one of the app's own. Main thread only.

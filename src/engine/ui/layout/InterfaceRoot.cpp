@@ -41,14 +41,14 @@ void InterfaceRoot::OnWake() {
 
 void InterfaceRoot::OnEnable() {
     Running().push_back(this);
-    OnFrame();
+    FitScreen();
 }
 
 void InterfaceRoot::OnDisable() {
     std::erase(Running(), Ref(this));
 }
 
-void InterfaceRoot::OnFrame() {
+void InterfaceRoot::FitScreen() {
     GetTransform()->SetLocalScale(Vector3::One * (2.0f / ActiveHeight()));
     const float pixelsPerUnit = PixelsPerUnit(Owner());
     if (std::exchange(m_pixelsPerUnit, pixelsPerUnit) == pixelsPerUnit) return;

@@ -21,12 +21,14 @@ public:
     int designHeight = 720;
 
     int ActiveHeight() const;
+    /// Takes the scale for the screen as it is now. It does so itself in every frame.
+    void FitScreen();
 
 private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnFrame() override;
+    void OnFrame() override { FitScreen(); }
 
     float m_pixelsPerUnit = 0;
 };

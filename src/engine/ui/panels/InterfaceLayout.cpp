@@ -50,6 +50,7 @@ void InterfaceLayout::Run() {
     if (std::exchange(lists.isOrderStale, false)) {
         lists.panelsByDepth = lists.runningPanels;
         std::ranges::stable_sort(lists.panelsByDepth, {}, [](Ref<Panel> panel) { return panel->Depth(); });
+        for (int order = 0; const Ref<Panel> panel : lists.panelsByDepth) panel->m_drawOrder = order++;
     }
     int queue = RenderQueues::kTransparent;
     for (const Ref<Panel> panel : lists.panelsByDepth) {

@@ -45,10 +45,22 @@ Rect Panel::InnerRect() const {
     return {rect.x + edge.x, rect.y + edge.y, rect.width - 2 * edge.x, rect.height - 2 * edge.y};
 }
 
-void Panel::MoveContent(Vector3 shift) {
+Vector3 Panel::PositionAfter(Vector3 shift) const {
     const Ref<Transform> transform = GetTransform();
-    transform->SetLocalPosition(transform->LocalPosition() +
-                                transform->LocalRotation() * Scaled(shift, transform->LocalScale()));
+    return transform->LocalPosition() + transform->LocalRotation() * Scaled(shift, transform->LocalScale());
+}
+
+void Panel::MoveContent(Vector3 shift) {
+    GetTransform()->SetLocalPosition(PositionAfter(shift));
+    SetClipOffset(m_clipOffset - shift.XY());
+}
+
+void Panel::MoveTo(Vector3 position) {
+    const Ref<Transform> transform = GetTransform();
+    const Vector3 shift = Matrix4::FromPose({}, transform->LocalRotation(), transform->LocalScale())
+                              .Inverse()
+                              .MapVector(position - transform->LocalPosition());
+    transform->SetLocalPosition(position);
     SetClipOffset(m_clipOffset - shift.XY());
 }
 

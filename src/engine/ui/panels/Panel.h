@@ -30,6 +30,8 @@ public:
     /// The panel of the higher depth is drawn on top; at equal depth, the one that was enabled later.
     int Depth() const { return m_depth; }
     void SetDepth(int depth);
+    /// Rises from the backmost panel to the frontmost, as of the last layout.
+    int DrawOrder() const { return m_drawOrder; }
 
     /// Whether it cuts what it draws.
     bool HasClipping() const { return clipping == ClipMode::SoftClip || clipping == ClipMode::TextureMask; }
@@ -49,6 +51,9 @@ public:
 
     /// Moves the object and so its content, while the clip region stays where it is on the screen.
     void MoveContent(Vector3 shift);
+    /// The same to a local position of the object, and the position that a shift would lead to.
+    void MoveTo(Vector3 position);
+    Vector3 PositionAfter(Vector3 shift) const;
     /// The least shift after which a box covers the inner rectangle or, where it is smaller, lies in it.
     Vector3 ConstrainOffset(Bounds content) const;
 
@@ -82,6 +87,7 @@ private:
     Vector4 m_baseRegion{0, 0, 300, 200};
     Vector2 m_clipOffset;
     int m_depth = 0;
+    int m_drawOrder = 0;
 
     std::vector<Widget*> m_widgets;  ///< Running ones only; each leaves as it stops.
     std::vector<Ref<DrawBatch>> m_batches;
