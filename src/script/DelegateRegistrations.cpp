@@ -69,6 +69,12 @@ constexpr std::string_view kConvertors[] = {
     "TakePhotoEventListener.TakePhotoFinishDelegate", "RecognizerCallBack.GestureDelegate",
     "TheInheritMovState", "SoulPowerMoveControl.SoulPowerDelegate",
     "UIWrapContentHelper.UIWrapContentRenderDelegate", "UIPageControl.CanShowRedPoint",
+    "EventCallback.Callback", "EventCallback.CallbackWithGO", "EventListener.VoidDelegate",
+    "EventListener.BoolDelegate", "EventListener.VectorDelegate", "InterfaceCamera.VoidDelegate",
+    "Scroller.OnDragNotification", "Panel.OnClippingMoved", "PanelSpring.OnFinished",
+    "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
+    "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
+    "Anchor.CheckScreenLimit",
 };
 
 constexpr std::string_view kFunctionForms[] = {
@@ -80,10 +86,15 @@ constexpr std::string_view kHandWrittenForms[] = {
     "byte[], int, int", "DragGesture", "List<object>, List<int>, int, int, bool", "PinchGesture",
     "SceneObject, Object", "string, Type", "string, string", "string, SceneObject -> Object",
     "string -> string", "object, object -> bool", "Delegate -> Delegate", "float, float",
+    "byte[]", "Type", "Type, int, int", "string, object[]", "string, Type -> Object", "AssetBundleData",
+    "WebRequest", "QL_STEP", "float, long, long", "string, LogType", "string, string -> bool",
 };
 
 constexpr std::string_view kHandWrittenConvertors[] = {
-    "DllLoadTask.OnDllLoadDelegate",
+    "DllLoadTask.OnDllLoadDelegate", "AssetBundleManager.EditorNoneABLoadler",
+    "ChanConnector.LoginSuccessCallBack", "ChanConnector.LoginFailCallBack",
+    "DownloadHelper.DelegateDownloadFinish", "DownloadHelper.DelegateDownloadFaileHandler",
+    "EventListener.FloatDelegate", "Widget.OnDimensionsChanged",
 };
 // clang-format on
 

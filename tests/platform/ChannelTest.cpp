@@ -190,9 +190,13 @@ TEST_F(SnapshotTest, CapturesTheScreenBetweenHidingAndShowingTheInterfaceAndSave
 
 TEST_F(SdkTest, ASnapshotThatFailsStillCallsBack) {
     AddManager(tips);
+    const GfxMyEventHandler<bool> failing = [](bool isShown) {
+        if (isShown) throw Error("cannot show");
+    };
+    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_ShowTakePhotoUI, failing);
     int calls = 0;
     TakePhotoConnector::Instance()->SnapShot(
-        [&](PhotoBytes raw, PhotoBytes png, Ref<Texture> texture) { calls += !raw && !png && !texture; });
+        [&](PhotoBytes raw, PhotoBytes png, Ref<Texture> texture) { calls += raw && png && texture; });
     world.Step(2);
     EXPECT_EQ(calls, 1);
 }

@@ -93,7 +93,7 @@ struct Variable {
 
 struct Method {
     std::string_view name;  ///< Empty for a constructor.
-    /// As the script sees them, such as "path, ref velocity, priority = 0". May be empty.
+    /// As the script sees them, such as "path, ref velocity, priority = 0" or "params all". May be empty.
     std::string_view parameterNames;
     Function function;
 };

@@ -65,6 +65,7 @@ std::vector<Parameter> ParametersOf(const Entry& entry) {
                          : entry.parameters.size() == 1 ? "value"
                                                         : fmt::format("value{}", index + 1);
         if (isWritable && !isChangedInPlace) parameter.modifier = words.front() == "ref" ? "ref " : "out ";
+        if (words.front() == "params") parameter.typeName.insert(0, "params ");
         if (sides.size() > 1) parameter.fallback = " = " + Literal(*type, text::Trim(sides.back()));
     }
     return parameters;
@@ -200,7 +201,7 @@ private:
     void WriteDelegate(const TypeInfo& type) {
         if (type.name.empty() || type.name.starts_with("System.")) return;
         const bool isFamily = type.name.ends_with("<>");
-        const std::string_view name = std::string_view(type.name).substr(0, type.name.find('<'));
+        const std::string name = ScriptView::DelegateName(type);
         if (!m_declared.insert(fmt::format("{}/{}", name, isFamily ? type.parameters.size() : 0)).second)
             return;
 
@@ -237,11 +238,13 @@ private:
         }
 
         const bool hasBase = type.base && !type.base->name.empty();
-        const std::string base = hasBase                            ? ScriptView::SourceName(*type.base)
-                                 : type.style == ClassStyle::Object ? "global::Vantor.Wrapper"
-                                                                    : "global::Vantor.Record";
+        std::string base = hasBase                            ? ScriptView::SourceName(*type.base)
+                           : type.style == ClassStyle::Object ? "global::Vantor.Wrapper"
+                                                              : "global::Vantor.Record";
         members +=
             fmt::format("    internal {}(global::Vantor.Unbound unbound) : base(unbound) {{ }}\n", ownName);
+        const Method* dispose = type.FindMethod("Dispose", 0);
+        if (dispose && !dispose->function.isStatic) base += ", global::System.IDisposable";
         if (isGeneric) {
             members += fmt::format(
                 "    static readonly int __first = global::Vantor.Native.FirstEntry(typeof({}<T>));\n",

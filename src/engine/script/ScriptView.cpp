@@ -35,9 +35,11 @@ std::string SpellGeneric(std::string_view name, const std::vector<const TypeInfo
 }
 
 std::string SpellCallback(const TypeInfo& type, Spelling spelling) {
-    if (type.name.ends_with("<>"))
-        return SpellGeneric(type.name.substr(0, type.name.size() - 2), type.parameters, spelling);
-    if (!type.name.empty()) return SpellName(type.name, spelling);
+    if (!type.name.empty()) {
+        const bool isFamily = type.name.ends_with("<>");
+        return SpellGeneric(ScriptView::DelegateName(type),
+                            isFamily ? type.parameters : decltype(type.parameters)(), spelling);
+    }
     if (type.element->kind == TypeKind::Void) return SpellGeneric("System.Action", type.parameters, spelling);
     auto arguments = type.parameters;
     arguments.push_back(type.element);
@@ -108,6 +110,13 @@ std::string ScriptView::SourceName(const TypeInfo& type) {
 
 std::string ScriptView::RuntimeName(const TypeInfo& type) {
     return Spell(type, Spelling::Runtime);
+}
+
+std::string ScriptView::DelegateName(const TypeInfo& callback) {
+    const std::string name = callback.name.substr(0, callback.name.find('<'));
+    const size_t dot = name.rfind('.');
+    const TypeInfo* outer = dot == name.npos ? nullptr : Types::Find(name.substr(0, dot));
+    return outer ? outer->name + name.substr(dot) : name;
 }
 
 std::string ScriptView::FormOf(const TypeInfo& callback) {

@@ -42,6 +42,8 @@ public:
     /// As C# source spells it, and as the runtime's reflection does.
     static std::string SourceName(const TypeInfo& type);
     static std::string RuntimeName(const TypeInfo& type);
+    /// A named callback's full name without type arguments; the engine's may leave "Vantor." out.
+    static std::string DelegateName(const TypeInfo& callback);
     /// A callback's parameters and result in short names: "int, List<SceneObject>" or "string -> bool".
     static std::string FormOf(const TypeInfo& callback);
 

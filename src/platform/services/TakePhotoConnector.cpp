@@ -23,13 +23,11 @@ std::string PicturePath(std::string_view suffix) {
     return fmt::format("{}/{}{}", App::PersistentFolder(), TakePhotoHelper::IMAGE_FILE_NAME, suffix);
 }
 
-/// Makes the image opaque, as the screen is, and gives its colours.
-PhotoBytes DropOpacity(Image& image) {
+PhotoBytes WithoutOpacity(const Image& image) {
     const auto colors = std::make_shared<Bytes>();
     colors->reserve(image.pixels.size() / 4 * 3);
     for (auto pixel = image.pixels.begin(); pixel != image.pixels.end(); pixel += 4) {
         colors->insert(colors->end(), pixel, pixel + 3);
-        pixel[3] = 255;
     }
     return colors;
 }
@@ -71,8 +69,8 @@ Routine TakePhotoHelper::getTexture2d(TakePhotoEventListener::TakePhotoFinishDel
     PhotoBytes rawBytes, pngBytes;
     Ref<Texture> texture;
     try {
-        Image image = ScreenImage::Capture();
-        rawBytes = DropOpacity(image);
+        const Image image = ScreenImage::Capture();
+        rawBytes = WithoutOpacity(image);
         texture = Make<Texture>(image);
         pngBytes = std::make_shared<Bytes>(image.ToPng());
         GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_ShowTakePhotoUI, true);
