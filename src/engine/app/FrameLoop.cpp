@@ -58,6 +58,10 @@ FrameLoop::System::System(Phase phase, const char* name, void (*work)(), int ord
                    {phase, name, work, order});
 }
 
+float FrameLoop::FixedTime() {
+    return static_cast<float>(Forever<State>().fixedTime);
+}
+
 void FrameLoop::Step() {
     auto& state = Forever<State>();
     Clock::BeginFrame();

@@ -30,6 +30,8 @@ public:
     static void Step();
     static void StepPaused();
     static void RunPhase(Phase phase);
+    /// The game time of the latest fixed step, in seconds.
+    static float FixedTime();
 
     /// Runs `work` on the main thread at the start of the next frame. Any thread.
     static void Post(std::function<void()> work);
