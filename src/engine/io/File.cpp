@@ -99,6 +99,10 @@ void OutputFile::Sync() {
     if (fdatasync(m_descriptor) != 0) throw FileError("sync", m_path, errno);
 }
 
+void OutputFile::BeginSync() {
+    sync_file_range(m_descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);  // Only a hint: Sync reports any failure.
+}
+
 FileReplacement::FileReplacement(std::string path) : m_path(std::move(path)), m_draft(PrepareDraft(m_path)) {}
 
 FileReplacement::~FileReplacement() {

@@ -50,6 +50,8 @@ public:
     void Write(std::string_view text) { Write(AsBytes(text)); }
     /// Waits until the bytes written are on the storage.
     void Sync();
+    /// Sets them on their way there, so that a later Sync has less to wait for.
+    void BeginSync();
 
 private:
     std::string m_path;

@@ -42,6 +42,8 @@ public:
         Set(CURLOPT_MAXREDIRS, 10L);
         // This replaces the system's bundle, but its folder of roots stays trusted.
         if (!kCaFile->empty()) Set(CURLOPT_CAINFO, kCaFile->c_str());
+        // A paused HTTP/2 stream would go on gathering in memory.
+        Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_TCP_KEEPALIVE, 1L);
         Set(CURLOPT_BUFFERSIZE, 256L << 10);
@@ -54,7 +56,14 @@ public:
     ~Exchange() { curl_easy_cleanup(m_easy); }
 
     CURL* Easy() const { return m_easy; }
-    bool IsCancelled() const { return m_transfer->IsCancelled(); }
+
+    /// Resumes it when it may. Anything but CURLE_OK means that it is to end.
+    CURLcode Tend() {
+        if (m_transfer->IsCancelled()) return CURLE_ABORTED_BY_CALLBACK;
+        if (!m_isPaused || m_transfer->IsBacklogged()) return CURLE_OK;
+        m_isPaused = false;
+        return curl_easy_pause(m_easy, CURLPAUSE_CONT);
+    }
 
     void End(CURLcode code) {
         if (code == CURLE_OK) {
@@ -94,6 +103,8 @@ private:
 
     static size_t OnBytes(char* bytes, size_t, size_t count, void* data) {
         auto& self = *static_cast<Exchange*>(data);
+        self.m_isPaused = self.m_transfer->IsBacklogged();
+        if (self.m_isPaused) return CURL_WRITEFUNC_PAUSE;
         const bool goesOn = self.BeginAnswer() && self.m_transfer->Accept(AsBytes({bytes, count}));
         return goesOn ? count : CURL_WRITEFUNC_ERROR;
     }
@@ -113,6 +124,7 @@ private:
     char m_error[CURL_ERROR_SIZE] = {};
     bool m_wasSecure = false;
     bool m_hasAnswer = false;
+    bool m_isPaused = false;
 };
 
 class Carrier {
@@ -137,13 +149,13 @@ private:
     void Run() {
         while (!m_isStopping) {
             TakeWaiting();
-            EndCancelled();
+            TendAll();
             int count = 0;
             curl_multi_perform(m_multi, &count);
             while (const CURLMsg* message = curl_multi_info_read(m_multi, &count)) {
                 if (message->msg == CURLMSG_DONE) End(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(m_multi, nullptr, 0, 60'000, nullptr);
+            curl_multi_poll(m_multi, nullptr, 0, 1000, nullptr);
         }
         TakeWaiting();
         while (!m_running.empty()) End(m_running.begin()->first, CURLE_ABORTED_BY_CALLBACK);
@@ -166,10 +178,10 @@ private:
         }
     }
 
-    void EndCancelled() {
+    void TendAll() {
         for (auto next = m_running.begin(); next != m_running.end();) {
             const auto& [easy, exchange] = *next++;
-            if (exchange->IsCancelled()) End(easy, CURLE_ABORTED_BY_CALLBACK);
+            if (const CURLcode code = exchange->Tend(); code != CURLE_OK) End(easy, code);
         }
     }
 

@@ -12,7 +12,7 @@ class WebTransfer;
 class HttpThread {
 public:
     static void Add(std::shared_ptr<WebTransfer> transfer);
-    /// Makes it look for cancelled transfers.
+    /// Makes it look for transfers to cancel or resume.
     static void Wake();
     /// Cancels what runs and ends the thread. A later Add starts a new one.
     static void Stop();

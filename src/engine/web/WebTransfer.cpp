@@ -12,6 +12,11 @@
 #include "engine/web/HttpThread.h"
 
 namespace vantor {
+namespace {
+
+constexpr size_t kMostBacklog = 512 << 10;
+
+}  // namespace
 
 bool IsHttpAddress(std::string_view url) {
     const std::string start = text::ToLower(url.substr(0, 8));
@@ -38,16 +43,20 @@ std::shared_ptr<WebTransfer> WebTransfer::Start(WebOptions options) {
 
 WebResult WebTransfer::Fetch(WebOptions options) {
     const auto transfer = Start(std::move(options));
-    std::unique_lock lock(transfer->m_doneMutex);
     const auto isDone = [&] { return transfer->IsDone(); };
-    while (!transfer->m_doneSignal.wait_for(lock, std::chrono::milliseconds(100), isDone)) transfer->Watch();
+    while (true) {
+        transfer->Watch();
+        std::unique_lock lock(transfer->m_mutex);
+        if (transfer->m_doneSignal.wait_for(lock, std::chrono::milliseconds(100), isDone)) break;
+    }
     return transfer->TakeResult();
 }
 
 bool WebTransfer::Watch() {
     const double now = Clock::RealTime();
     const std::int64_t received = m_received;
-    const bool hasProgressed = std::exchange(m_watchedBytes, received) != received;
+    // Waiting for the storage is no stall of the network.
+    const bool hasProgressed = std::exchange(m_watchedBytes, received) != received || IsBacklogged();
     if (hasProgressed) m_progressTime = now;
 
     const auto isOver = [now](double since, double limit) {
@@ -70,11 +79,11 @@ void WebTransfer::ReadLocalFile() {
         const auto file = InputFile::Open(m_options.url);
         BeginAnswer(200, static_cast<std::int64_t>(file->Size()), "");
         Bytes buffer(std::clamp<std::uint64_t>(file->Size(), 4 << 10, 256 << 10));
-        while (!m_options.isHead && !HasFailed()) {
+        while (!m_options.isHead && !m_hasFailed) {
             if (IsCancelled()) throw Error("cancelled");
             const size_t count = file->Read(buffer);
             if (count == 0) break;
-            Accept(ByteView(buffer).first(count));
+            if (const ByteView piece = ByteView(buffer).first(count); Count(piece)) Store(piece);
         }
     } catch (const std::exception& error) {
         Fail(WebFailure::Network, error.what());
@@ -91,7 +100,7 @@ bool WebTransfer::BeginAnswer(int status, std::int64_t length, std::string_view 
     } else if (m_options.range) {
         CheckRange(status, contentRange);
     }
-    return !HasFailed();
+    return !m_hasFailed;
 }
 
 void WebTransfer::CheckRange(int status, std::string_view contentRange) {
@@ -110,21 +119,53 @@ void WebTransfer::CheckRange(int status, std::string_view contentRange) {
     if (!m_dueSize) m_dueSize = got.last - got.first + 1;
 }
 
-bool WebTransfer::Accept(ByteView bytes) {
+bool WebTransfer::Count(ByteView bytes) {
     if (m_dueSize && m_received + std::ssize(bytes) > *m_dueSize) {
         Fail(WebFailure::Length, fmt::format("the answer is longer than {} bytes", *m_dueSize));
     }
-    if (HasFailed()) return false;
-    try {
-        Store(bytes);
-        m_received += std::ssize(bytes);
-    } catch (const std::exception& error) {
-        Fail(WebFailure::Storage, error.what());
-    }
-    return !HasFailed();
+    if (m_hasFailed) return false;
+    m_received += std::ssize(bytes);
+    return true;
 }
 
-void WebTransfer::Store(ByteView bytes) {
+bool WebTransfer::Accept(ByteView bytes) {
+    if (!Count(bytes)) return false;
+    m_options.savePath.empty() ? Store(bytes) : Enqueue(bytes, false);
+    return !m_hasFailed;
+}
+
+bool WebTransfer::IsBacklogged() const {
+    std::lock_guard lock(m_mutex);
+    return m_backlog.size() >= kMostBacklog;
+}
+
+void WebTransfer::Enqueue(ByteView bytes, bool isLast) {
+    std::lock_guard lock(m_mutex);
+    m_backlog.insert(m_backlog.end(), bytes.begin(), bytes.end());
+    m_hasEnded = isLast;
+    if (!std::exchange(m_isStoring, true))
+        ThreadPool::Run([self = shared_from_this()] { self->StoreBacklog(); });
+}
+
+void WebTransfer::StoreBacklog() {
+    Bytes piece;
+    std::unique_lock lock(m_mutex);
+    while (!m_backlog.empty()) {
+        piece.swap(m_backlog);
+        lock.unlock();
+        if (piece.size() >= kMostBacklog) HttpThread::Wake();
+        if (!m_hasFailed) Store(piece);
+        piece.clear();
+        lock.lock();
+    }
+    m_isStoring = false;
+    if (!m_hasEnded) return;
+    m_backlog = Bytes();
+    lock.unlock();
+    Conclude();
+}
+
+void WebTransfer::Store(ByteView bytes) try {
     if (m_options.expectedMd5 || m_options.takesMd5) {
         if (!m_digest) m_digest.emplace(Digest::Kind::Md5);
         m_digest->Add(bytes);
@@ -138,10 +179,14 @@ void WebTransfer::Store(ByteView bytes) {
         m_draft.emplace(m_options.savePath + WebOptions::kDraftSuffix);
     }
     m_draft->Write(bytes);
+    m_draft->BeginSync();
+} catch (const std::exception& error) {
+    Fail(WebFailure::Storage, error.what());
 }
 
 void WebTransfer::Fail(WebFailure failure, std::string error) {
-    if (HasFailed()) return;
+    std::lock_guard lock(m_mutex);
+    if (m_hasFailed.exchange(true)) return;
     if (const WebFailure reason = m_cancelReason; reason != WebFailure::None) {
         failure = reason;
         error = reason == WebFailure::TimedOut ? "the request timed out" : "the request was cancelled";
@@ -152,24 +197,23 @@ void WebTransfer::Fail(WebFailure failure, std::string error) {
 
 void WebTransfer::End(std::string finalUrl) {
     m_result.url = std::move(finalUrl);
-    if (m_options.savePath.empty()) return Conclude();
-    ThreadPool::Run([self = shared_from_this()] { self->Conclude(); });
+    m_options.savePath.empty() ? Conclude() : Enqueue({}, true);
 }
 
 void WebTransfer::Conclude() {
     try {
-        if (!HasFailed() && !m_options.isHead) CheckAndCommit();
+        if (!m_hasFailed && !m_options.isHead) CheckAndCommit();
     } catch (const std::exception& error) {
         Fail(WebFailure::Storage, error.what());
     }
-    if (HasFailed()) {
-        m_result.body = {};
+    if (m_hasFailed) {
+        m_result.body = Bytes();
         // Not through files::Remove: cleaning up after a failure must not fail in its turn.
         if (m_draft) std::remove(m_draft->Path().c_str());
     }
     m_draft.reset();
 
-    std::lock_guard lock(m_doneMutex);
+    std::lock_guard lock(m_mutex);
     m_isDone = true;
     m_doneSignal.notify_all();
 }
@@ -185,7 +229,7 @@ void WebTransfer::CheckAndCommit() {
         return Fail(WebFailure::Digest,
                     fmt::format("the MD5 is {}, not {}", m_result.md5, *m_options.expectedMd5));
     }
-    if (!m_draft) return;
+    if (!m_draft || m_hasFailed) return;
     m_draft->Sync();
     files::Move(m_draft->Path(), m_options.savePath);
 }

@@ -21,7 +21,8 @@ struct WebResult {
 };
 
 /// The part of a request that runs off the main thread. The app uses it through WebRequest; a program
-/// without frames uses Fetch.
+/// without frames uses Fetch. A file's bytes are hashed and written on the pool, so that a slow storage
+/// holds up no other transfer.
 class WebTransfer : public std::enable_shared_from_this<WebTransfer> {
 public:
     static std::shared_ptr<WebTransfer> Start(WebOptions options);
@@ -49,6 +50,8 @@ public:
     /// `contentRange` is the value of that header. These two give false once the transfer has failed.
     bool BeginAnswer(int status, std::int64_t length, std::string_view contentRange);
     bool Accept(ByteView bytes);
+    /// Whether the storage is so far behind that the carrier should hold back. It is woken when that ends.
+    bool IsBacklogged() const;
     /// The first failure counts.
     void Fail(WebFailure failure, std::string error);
     /// No more bytes will come. The rest happens on the pool.
@@ -57,25 +60,32 @@ public:
 private:
     void ReadLocalFile();
     void CheckRange(int status, std::string_view contentRange);
+    bool Count(ByteView bytes);
+    void Enqueue(ByteView bytes, bool isLast);
+    void StoreBacklog();
     void Store(ByteView bytes);
     void Conclude();
     void CheckAndCommit();
-    bool HasFailed() const { return m_result.failure != WebFailure::None; }
 
     const WebOptions m_options;
     std::atomic<std::int64_t> m_received = 0;
     std::atomic<std::int64_t> m_announced = -1;
     std::atomic<WebFailure> m_cancelReason = WebFailure::None;
     std::atomic<bool> m_isDone = false;
-    std::mutex m_doneMutex;
+    std::atomic<bool> m_hasFailed = false;
+
+    mutable std::mutex m_mutex;
     std::condition_variable m_doneSignal;
+    Bytes m_backlog;  ///< Received for a file, and not yet taken by the pool.
+    bool m_isStoring = false;
+    bool m_hasEnded = false;
 
     // The starter's.
     double m_startTime;
     double m_progressTime;
     std::int64_t m_watchedBytes = 0;
 
-    // The carrier's, until it is done.
+    // The carrier's and the pool's, until it is done.
     WebResult m_result;
     std::optional<std::int64_t> m_dueSize;
     std::optional<Digest> m_digest;

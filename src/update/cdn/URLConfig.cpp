@@ -7,6 +7,7 @@
 #include "engine/meta/Type.h"
 #include "host/EnvUtils.h"
 #include "host/PathConfig.h"
+#include "platform/ChanConnector.h"
 #include "update/cdn/ClientCfg.h"
 #include "update/cdn/DownloadHelper.h"
 
@@ -31,12 +32,6 @@ void CheckRoots() {
 }
 
 const vantor::FrameLoop::System kCheckSettings(vantor::Phase::Startup, "CDN settings", CheckRoots);
-
-/// All that addresses need of the SDK channel. These are its answers without a platform implementation.
-struct SdkChannel {
-    static std::string GetChannelId() { return ""; }
-    static bool Is7RWeb() { return false; }
-};
 
 bool IsForApple() {
     return EnvUtils::IsVANTOR_IOS() || EnvUtils::IsVANTOR_IPHONE();
@@ -84,11 +79,11 @@ std::string URLConfig::GetPlatform() const {
 }
 
 std::string URLConfig::GetChannel() const {
-    return SdkChannel::GetChannelId();
+    return ChanConnector::GetChannelId();
 }
 
 void URLConfig::RefixURL() {
-    m_prefixPlatform += IsForApple() ? "/apple" : SdkChannel::Is7RWeb() ? "/webzx" : "/android";
+    m_prefixPlatform += IsForApple() ? "/apple" : ChanConnector::Is7RWeb() ? "/webzx" : "/android";
 }
 
 bool URLConfig::IsUrlWithPlatform(const std::string& strURL) const {

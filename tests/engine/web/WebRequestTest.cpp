@@ -1,6 +1,9 @@
 #include "engine/web/WebRequest.h"
 
+#include <future>
+
 #include "engine/app/Settings.h"
+#include "engine/base/ThreadPool.h"
 #include "engine/io/Files.h"
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
@@ -93,6 +96,24 @@ TEST_F(WebRequestTest, AFullDiskAtAnyWriteFailsItAndLeavesNothing) {
         EXPECT_FALSE(files::Exists(target) || files::Exists(target + ".tmp"));
     }
     EXPECT_EQ(files::ReadText(target), "0123456789");
+}
+
+TEST_F(WebRequestTest, ABodyThatOutrunsTheStorageArrivesWhole) {
+    std::string body;
+    for (int i = 0; body.size() < (8 << 20); ++i) body += std::to_string(i);
+    server.Serve("/file", body);
+    // With every thread of the pool held, nothing is written.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future();
+    for (int i = 0; i < 16; ++i) ThreadPool::Run([released] { released.wait(); });
+
+    const auto request = WebRequest::Send({.url = url, .savePath = target, .stallTimeout = 10});
+    EXPECT_TRUE(world.StepUntil([&] { return request->DownloadedBytes() >= (512 << 10); }));
+    world.Step(30, 1);
+    EXPECT_LT(request->DownloadedBytes(), 1 << 20);
+    release.set_value();
+    EXPECT_EQ(Finished(request)->ErrorText(), "");
+    EXPECT_TRUE(files::ReadText(target) == body);
 }
 
 TEST_F(WebRequestTest, TimeOutsRunOnTheClockAndAbortEndsAStall) {
