@@ -91,7 +91,7 @@ constexpr std::string_view kHandWrittenForms[] = {
 };
 
 constexpr std::string_view kHandWrittenConvertors[] = {
-    "DllLoadTask.OnDllLoadDelegate", "AssetBundleManager.EditorNoneABLoadler",
+    "DllLoadTask.OnDllLoadDelegate", "MyLogger", "AssetBundleManager.EditorNoneABLoadler",
     "ChanConnector.LoginSuccessCallBack", "ChanConnector.LoginFailCallBack",
     "DownloadHelper.DelegateDownloadFinish", "DownloadHelper.DelegateDownloadFaileHandler",
     "EventListener.FloatDelegate", "Widget.OnDimensionsChanged",

@@ -23,4 +23,7 @@ struct FunctionDelegateGen {
 struct ILHelper {
     /// The hand-written set.
     static void InitInterpreter(vantor::ScriptDomain& domain);
+    /// The set-up's last step: lets the message serialiser make and recognise script objects.
+    static void InitProtoBuf(vantor::ScriptDomain& domain);
+    static void InitializeInterpreterProtobuf(vantor::ScriptDomain& domain);
 };

@@ -71,6 +71,7 @@ void GameLoadBase::InitInterpreter(ScriptDomain& domain) {
     DelegateConvertorGen::Reg(domain);
     FunctionDelegateGen::Reg(domain);
     ILHelper::InitInterpreter(domain);
+    ILHelper::InitProtoBuf(domain);
 }
 
 void GameLoadBase::RedictionLog(ScriptDomain& domain) {

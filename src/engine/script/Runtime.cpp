@@ -58,6 +58,21 @@ const TypeInfo* FindDescription(Class* type) {
     return nullptr;
 }
 
+/// The constructor without parameters, passing over those that only call their base's.
+MethodHandle* WorkingConstructor(Class* type) {
+    constexpr std::uint32_t kBaseCallSize = 7;  // ldarg.0, call, ret
+    for (; type != mono_get_object_class(); type = mono_class_get_parent(type)) {
+        MethodHandle* constructor = mono_class_get_method_from_name(type, ".ctor", 0);
+        MonoMethodHeader* body = constructor ? mono_method_get_header(constructor) : nullptr;
+        if (!body) return constructor;
+        std::uint32_t size = 0;
+        mono_method_header_get_code(body, &size, nullptr);
+        mono_metadata_free_mh(body);
+        if (size != kBaseCallSize) return constructor;
+    }
+    return nullptr;
+}
+
 std::string Describe(Instance* object) {
     Instance* failure = nullptr;
     MonoString* text = mono_object_to_string(object, &failure);
@@ -196,6 +211,29 @@ void SetElement(Instance* array, size_t index, Instance* element) {
 
 Instance* TypeObjectOf(Class* type) {
     return reinterpret_cast<Instance*>(mono_type_get_object(mono_domain_get(), mono_class_get_type(type)));
+}
+
+std::string NameOf(Class* type) {
+    return FullName(type, "/");
+}
+
+Instance* Construct(Class* type) {
+    struct Recipe {
+        MonoVTable* table;
+        MethodHandle* constructor;
+    };
+    thread_local std::unordered_map<Class*, Recipe> recipes;
+    if (const auto found = recipes.find(type); found != recipes.end()) {
+        Instance* object = mono_object_new_alloc_specific(found->second.table);
+        if (!object) throw std::bad_alloc();
+        if (found->second.constructor) Invoke(found->second.constructor, object, nullptr);
+        return object;
+    }
+    // The first is made by reflection, which checks the class and runs its static constructor.
+    static MethodHandle* const kMake = HostMethod("MakeObject");
+    Instance* first = InvokeStatic(kMake, {TypeObjectOf(type)});
+    recipes[type] = {mono_class_vtable(mono_domain_get(), type), WorkingConstructor(type)};
+    return first;
 }
 
 Class* ClassOf(const TypeInfo& type) {

@@ -61,6 +61,10 @@ size_t LengthOf(Instance* array);
 Instance* ElementOf(Instance* array, size_t index);
 void SetElement(Instance* array, size_t index, Instance* element);
 Instance* TypeObjectOf(Class* type);
+/// In full, with "/" before the name of a nested class.
+std::string NameOf(Class* type);
+/// A new object, made by the constructor without parameters.
+Instance* Construct(Class* type);
 
 /// The class that the script knows a type as, and the reverse, which is null for one of its own.
 Class* ClassOf(const TypeInfo& type);

@@ -137,8 +137,10 @@ MonoMethod* FindMethod(std::string_view className, const char* name) {
 }
 
 MonoObject* Construct(std::string_view className) {
-    static MonoMethod* const kMake = managed::HostMethod("MakeObject");
-    return managed::InvokeStatic(kMake, {managed::TypeObjectOf(FindClass(className))});
+    thread_local std::map<std::string, MonoClass*, std::less<>> classes;
+    auto found = classes.find(className);
+    if (found == classes.end()) found = classes.emplace(className, FindClass(className)).first;
+    return managed::Construct(found->second);
 }
 
 }  // namespace

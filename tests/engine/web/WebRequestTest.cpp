@@ -122,7 +122,7 @@ TEST_F(WebRequestTest, TimeOutsRunOnTheClockAndAbortEndsAStall) {
     const auto stalled = WebRequest::Send({.url = url, .stallTimeout = 10});
     const auto patient = WebRequest::GetToFile(url, target);
     const auto haveBegun = [&] {
-        return whole->DownloadedBytes() + stalled->DownloadedBytes() + patient->DownloadedBytes() == 12;
+        return whole->DownloadedBytes() + stalled->DownloadedBytes() == 8 && files::Exists(target + ".tmp");
     };
     ASSERT_TRUE(world.StepUntil(haveBegun));
     world.Step(1, 0);

@@ -87,7 +87,7 @@ bool Panel::ShowsThroughParents(Vector3 worldPoint) const {
 }
 
 void Panel::OnWake() {
-    Widget::NoteBelow(*GetTransform(), Widget::kPanel);
+    Widget::NoteBelow(*GetTransform(), Widget::kPanel | Widget::kPicture);
 }
 
 void Panel::OnEnable() {

@@ -1,9 +1,8 @@
 #include "engine/ui/text/FontFace.h"
 
-#include <ft2build.h>
+#include <freetype/freetype.h>
+#include <freetype/ftoutln.h>
 #include <hb.h>
-#include FT_FREETYPE_H
-#include FT_OUTLINE_H
 
 #include "engine/base/Error.h"
 
