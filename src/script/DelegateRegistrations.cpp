@@ -74,7 +74,7 @@ constexpr std::string_view kConvertors[] = {
     "Scroller.OnDragNotification", "Panel.OnClippingMoved", "PanelSpring.OnFinished",
     "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
-    "Anchor.CheckScreenLimit",
+    "Anchor.CheckScreenLimit", "LogLines.Handler",
 };
 
 constexpr std::string_view kFunctionForms[] = {

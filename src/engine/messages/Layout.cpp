@@ -1,7 +1,9 @@
 #include "engine/messages/Layout.h"
 
+#include <google/protobuf/wire_format_lite.h>
 #include <mono/metadata/appdomain.h>
 #include <mono/metadata/class.h>
+#include <mono/metadata/object.h>
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +13,8 @@
 
 namespace vantor::messages {
 namespace {
+
+using Wire = google::protobuf::internal::WireFormatLite;
 
 /// The columns of a row of MessageLayout.Describe.
 enum Column {

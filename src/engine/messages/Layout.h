@@ -1,17 +1,16 @@
 #pragma once
 
-#include <google/protobuf/wire_format_lite.h>
-#include <mono/metadata/object.h>
-
 #include <bit>
 
 #include "engine/script/Runtime.h"
+
+struct _MonoArray;
 
 /// The inside of MessageSerialiser. Managed objects are kept only on the stack here.
 namespace vantor::messages {
 
 using managed::Instance;
-using Wire = google::protobuf::internal::WireFormatLite;
+using Array = _MonoArray;
 
 /// How deep messages may lie inside each other.
 constexpr int kMostDepth = 100;
@@ -29,7 +28,7 @@ static_assert(std::endian::native == std::endian::little);
 
 /// The elements of a repeated field: the first `count` of `items`.
 struct Sequence {
-    MonoArray* items;
+    Array* items;
     size_t count;
 };
 
@@ -52,13 +51,13 @@ public:
     Shape shape;
     bool isSigned, isPacked, keepsZero;
     managed::Class* element;
-    int size;                 ///< Bytes of one element in memory.
-    Wire::WireType wireType;  ///< Of one element.
-    size_t sequence = 0;      ///< Its place among the repeated fields.
+    int size;             ///< Bytes of one element in memory.
+    int wireType;         ///< Of one element.
+    size_t sequence = 0;  ///< Its place among the repeated fields.
 
 private:
     bool HoldsNumber() const { return shape == Shape::Single && IsNumber(); }
-    MonoArray* Resized(Sequence all, size_t capacity) const;
+    Array* Resized(Sequence all, size_t capacity) const;
 
     managed::Class* m_whole;
     managed::Class* m_arrayClass = nullptr;

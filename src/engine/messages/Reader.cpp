@@ -1,6 +1,8 @@
 #include <alloca.h>
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <mono/metadata/appdomain.h>
+#include <mono/metadata/object.h>
 
 #include <algorithm>
 
@@ -8,6 +10,8 @@
 
 namespace vantor::messages {
 namespace {
+
+using Wire = google::protobuf::internal::WireFormatLite;
 
 void Require(bool isSound, const char* fault = "is cut short or malformed") {
     if (!isSound) throw FormatError("the message {}", fault);

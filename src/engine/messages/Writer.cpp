@@ -1,10 +1,13 @@
 #include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+#include <mono/metadata/object.h>
 
 #include "engine/messages/Layout.h"
 
 namespace vantor::messages {
 namespace {
 
+using Wire = google::protobuf::internal::WireFormatLite;
 using Output = google::protobuf::io::CodedOutputStream;
 
 constexpr size_t kLongestVarint = 10;
@@ -39,7 +42,7 @@ private:
     }
 
     void WriteTagged(const Field& field, Value value) {
-        WriteVarint(Wire::MakeTag(field.number, field.wireType));
+        WriteVarint(Wire::MakeTag(field.number, static_cast<Wire::WireType>(field.wireType)));
         if (field.IsNumber()) return WriteNumber(field, value.bits);
         if (!value.object) throw Error("field {} has a null element", field.number);
 

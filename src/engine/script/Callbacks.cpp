@@ -23,6 +23,7 @@ public:
     }
 
     void Invoke(void* const* arguments, void* result) const override {
+        RequireMainThread();  // The runtime does not know the engine's other threads.
         std::array<void*, kMostParameters> converted;
         for (size_t i = 0; i < type.parameters.size(); ++i) {
             const TypeInfo& parameter = *type.parameters[i];

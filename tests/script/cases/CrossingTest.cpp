@@ -31,6 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "BadArgumentsAreErrorsThatTheScriptCanCatch", "IteratorsRunAsRoutines",
                                      "Adaptors", "OtherThreadsRunButMayNotUseTheEngine",
                                      "VectorsAgreeWithTheEngine", "JsonReadsIntoScriptClasses",
+                                     "TheLogReachesItsHandlerButNotTheHandlersOwnLines",
                                      "TheScriptsTypesAreListedUntilTheDomainIsReset"),
                      testing::Bool()),
     [](const auto& info) {

@@ -104,8 +104,12 @@ TEST_P(DebuggerTest, ListensAndAnnouncesItselfOnlyWhenTurnedOn) {
 
     char text[64] = {};
     EXPECT_EQ(recv(notices, text, sizeof text, GetParam() ? 0 : MSG_DONTWAIT) > 0, GetParam());
-    // Asked by binding, since a debugger that connects and leaves is the runtime's cue to exit.
-    EXPECT_EQ(bind(socket(AF_INET, SOCK_STREAM, 0), where, sizeof address) != 0, GetParam());
+    const int debugger = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(debugger, where, sizeof address) == 0, GetParam());
+    if (!GetParam()) return;
+    const std::string_view greeting = "DWP-Handshake";
+    recv(debugger, text, greeting.size(), MSG_WAITALL);
+    EXPECT_EQ(std::string_view(text, greeting.size()), greeting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, DebuggerTest, testing::Bool());

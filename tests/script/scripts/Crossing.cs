@@ -263,6 +263,18 @@ public static class Crossing {
         Throws<NativeException>("parse error", () => Json.Read<Hero>("{"));
     }
 
+    public static void TheLogReachesItsHandlerButNotTheHandlersOwnLines() {
+        var heard = new List<string>();
+        LogLines.Written += (line, trace, level) => {
+            heard.Add($"{line}|{trace}|{level}");
+            Log.Info("echo");
+        };
+        OnThread(() => Log.Warning("careful\nhere"));
+        Probe.Step(0);
+        Probe.Step(0);
+        Same(heard.Single(), "careful|here|Warning");
+    }
+
     public static void TheScriptsTypesAreListedUntilTheDomainIsReset() {
         Same(GfxLogicBrige.Instance.GetHotfixTypes().Contains(typeof(Hero)), true);
         GfxLogicBrige.Instance.ResetAppDomin();

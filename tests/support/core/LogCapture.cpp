@@ -16,6 +16,8 @@ std::vector<std::string> LogCapture::Select(vantor::LogLevel least) const {
     std::lock_guard lock(m_mutex);
     std::vector<std::string> lines;
     for (const auto& [level, line] : m_lines) {
+        // Every start of the script announces this at error level, with nothing wrong.
+        if (line == "setting up the interpreter's protocol-buffers support") continue;
         if (level >= least) lines.push_back(line);
     }
     return lines;

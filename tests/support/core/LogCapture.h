@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 
-/// Keeps the lines that are logged while it lives.
+/// Keeps the lines that are logged while it lives, but for the script set-up's announcement.
 class LogCapture {
 public:
     std::vector<std::string> Lines() const { return Select(vantor::LogLevel::Info); }
