@@ -3,6 +3,7 @@
 
 #include "engine/io/Files.h"
 #include "engine/script/ScriptDomain.h"
+#include "host/GfxLogicBrige.h"
 #include "net/codec/ProtoNetSerializeHelper.h"
 #include "script/GameLoadBase.h"
 #include "support/EngineTest.h"
@@ -36,9 +37,11 @@ std::string Nested(int depth) {
     return outermost.SerializeAsString();
 }
 
-struct MessagesTest : EngineTest {
+/// The parameter says whether the script is compiled or interpreted.
+struct MessagesTest : EngineTest, testing::WithParamInterface<bool> {
     void SetUp() override {
         EngineTest::SetUp();
+        GfxLogicBrige::Instance().IsJITOnDemand = GetParam();
         GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/support/messages/Samples.dll")));
         log.Clear();
     }
@@ -60,7 +63,7 @@ struct MessagesTest : EngineTest {
     }
 };
 
-TEST_F(MessagesTest, EveryKindOfFieldMatchesGeneratedClassesBothWays) {
+TEST_P(MessagesTest, EveryKindOfFieldMatchesGeneratedClassesBothWays) {
     const auto script = ScriptDomain::Current()->MakeObject("HotFixStart");
     const Any filled = script->Call(script->FindMethod("Filled", 0));
     EXPECT_EQ(Encode(filled), kId + FilledBody());
@@ -71,7 +74,7 @@ TEST_F(MessagesTest, EveryKindOfFieldMatchesGeneratedClassesBothWays) {
               filled.As<std::shared_ptr<ScriptObject>>()->ToJson());
 }
 
-TEST_F(MessagesTest, ReadsUnusualBodiesAsGeneratedClassesDo) {
+TEST_P(MessagesTest, ReadsUnusualBodiesAsGeneratedClassesDo) {
     const std::string preset = "\xB8\x01\x05";
     const std::string bodies[] = {
         "\xF8\x07\x01\xFA\x07\x01z\xFB\x07\x08\x01\xFC\x07\x08\x02",  // unknown fields, one a group
@@ -89,7 +92,7 @@ TEST_F(MessagesTest, ReadsUnusualBodiesAsGeneratedClassesDo) {
     }
 }
 
-TEST_F(MessagesTest, BadBodiesAreLoggedAndThrown) {
+TEST_P(MessagesTest, BadBodiesAreLoggedAndThrown) {
     const std::string bodies[] = {
         "\x08",
         "\0"s,
@@ -115,20 +118,22 @@ TEST_F(MessagesTest, BadBodiesAreLoggedAndThrown) {
     EXPECT_FALSE(ProtoNetSerializeHelper::Decode(AsBytes("\x12")));
 }
 
-TEST_F(MessagesTest, TheScriptRegistersEncodesAndDisables) {
+TEST_P(MessagesTest, TheScriptRegistersEncodesAndDisables) {
     EXPECT_THAT(LinesOf("Encodes"), ElementsAre("True 4 00-01-08-05", "00-01-08-05 00-02", "6 True",
                                                 "00-03-08-07", "own Unregistered Message Outer/Login", "null",
                                                 "own Unregistered Message Stranger", "null 0", "null null",
                                                 "00-08-08-05 Small", "True False False", "False"));
 }
 
-TEST_F(MessagesTest, ThePackerReadsRangesAndPassesErrorsOn) {
+TEST_P(MessagesTest, ThePackerReadsRangesAndPassesErrorsOn) {
     EXPECT_THAT(LinesOf("Packs"), ElementsAre("3", "n", HasSubstr("number is taken"),
                                               HasSubstr("Mapped.map cannot be"), HasSubstr("cut short")));
 }
 
-TEST_F(MessagesTest, ThreadsAndCollectionsLeaveMessagesWhole) {
+TEST_P(MessagesTest, ThreadsAndCollectionsLeaveMessagesWhole) {
     EXPECT_THAT(LinesOf("Churns"), ElementsAre("wrong 0"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Script, MessagesTest, testing::Bool());
 
 }  // namespace
