@@ -65,7 +65,8 @@ TEST_F(HostTest, TheRoutineHostOutlivesASceneChange) {
     manager->Add<StartCoroutineManager>();
     const Routine routine = []() -> Routine { co_await Seconds(100); }();
     const RoutineHandle handle = StartCoroutineManager::inst->ProcessFun(routine);
-    Scenes::LoadNow("Start");
+    world.AddToPackage("Scenes/Next.scene", "{}");
+    Scenes::LoadNow("Next");
     EXPECT_FALSE(StartCoroutineManager::inst->RemoveCoroute({}));
     EXPECT_TRUE(handle->IsRunning());
     EXPECT_TRUE(StartCoroutineManager::inst->RemoveCoroute(routine));

@@ -102,6 +102,7 @@ TEST_F(SceneDataTest, ADamagedSceneIsOneErrorThatNamesThePlaceAndChangesNothing)
 }
 
 TEST_F(SceneDataTest, AHeldSceneWaitsAndThenReplacesAllButWhatIsKept) {
+    world.AddToPackage("Scenes/Start.scene", "{}");
     Scenes::LoadNow("Start");
     EXPECT_EQ(Scenes::ActiveIndex(), 0);
     const auto passing = SceneObject::Create("Passing"), kept = SceneObject::Create("Kept");

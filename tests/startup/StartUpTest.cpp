@@ -1,0 +1,144 @@
+#include "engine/app/App.h"
+#include "engine/app/Settings.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Scenes.h"
+#include "host/GfxLogicBrige.h"
+#include "startup/UpdateUILogic.h"
+#include "support/EngineTest.h"
+#include "support/core/Process.h"
+#include "support/web/TestServer.h"
+
+using namespace vantor;
+using testing::HasSubstr;
+
+namespace {
+
+/// A CDN with version 1.0.0.1 of a small game, published by the real tools.
+class Cdn {
+public:
+    Cdn() {
+        server.ServeFolder(m_folder / "cdn");
+        m_folder.Write("cdn/Formal/clientcfg.txt",
+                       R"({"clientcfg": [{"platform": "android", "channel": "default",
+            "respath": "res", "pkgInfo": "package.json", "UpdPkgInfo": "pkgs/update.json"}]})");
+        m_folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
+        m_folder.Write("cdn/res/pkgs/order.txt", "dep.all");
+        m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
+                       AsText(files::ReadBytes(BuildPath("tests/startup/Game.dll"))));
+        Publish("package", "1.0.0.1", "old");
+        Publish("update", "1.0.0.1", "old");
+    }
+
+    void Publish(const std::string& name, const std::string& version, const std::string& tagOfView) {
+        m_folder.Write("content/BundleData/View.template", R"({"tag": ")" + tagOfView + "\"}");
+        Tool({BuildPath("bin/orvalen-bundle"), "build", "content", "bundles"});
+        const std::string file = "res/pkgs/" + name;
+        std::vector<std::string> line = {BuildPath("bin/orvalen-pkg"),
+                                         name == "package" ? "build" : "build-update",
+                                         "ZipDir",
+                                         "bundles",
+                                         "PkgFile",
+                                         "cdn/" + file + ".pkg",
+                                         "PkgInfo",
+                                         "cdn/" + file + ".json",
+                                         "--version",
+                                         version,
+                                         "--url",
+                                         server.Url("/" + file + ".pkg")};
+        if (name == "package") line.insert(line.end(), {"--order-url", server.Url("/res/pkgs/order.txt")});
+        Tool(line);
+    }
+
+    TestServer server;
+
+private:
+    void Tool(const std::vector<std::string>& line) const {
+        const auto [exitCode, output] = Process::Run(line, m_folder.Path());
+        if (exitCode != 0) throw Error(output);
+    }
+
+    TempFolder m_folder;
+};
+
+class ClientTest : public testing::TestWithParam<const char*> {
+protected:
+    ClientTest() {
+        world.AddToPackage("StreamingAssets/VersionInfo.txt", "1.0.0.0\nstore");
+        world.AddToPackage("StreamingAssets/AssetBundles/client.txt", "[]");
+        files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
+    }
+
+    /// Runs the real program until the script quits it, and gives its log.
+    std::string RunClient() const {
+        const auto [exitCode, output] =
+            Process::Run({BuildPath("bin/orvalen"), "--no-draw", "--app", world.folder / "app", "--data",
+                          world.folder / "data", "--device", GetParam(), "--frames", "6000", "--set",
+                          "cdn.main=" + cdn.server.Url()});
+        EXPECT_EQ(exitCode, 0) << output;
+        return output;
+    }
+
+    Cdn cdn;
+    TestWorld world;
+};
+
+TEST_P(ClientTest, InstallsThenStartsWithoutDownloadingThenUpdates) {
+    int refusals = 3;
+    cdn.server.SetScript([&](const auto&, TestServer::Reply& reply) {
+        if (refusals > 0 && refusals--) reply.status = 503;
+    });
+    EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.1 old servers False True"));
+
+    const int downloads = cdn.server.Count("/res/pkgs/package.pkg");
+    EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.1 old servers False True"));
+    EXPECT_EQ(cdn.server.Count("/res/pkgs/package.pkg"), downloads);
+
+    cdn.Publish("update", "1.0.0.2", "new");
+    cdn.server.Serve("/Formal/android/1.0.0.0/fwqlist_tishen.txt", "review");
+    EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.2 new review True True"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ClientTest, testing::Values("desktop", "android", "ios"),
+                         [](const auto& info) { return info.param; });
+
+class StartScreenTest : public EngineTest {
+protected:
+    Ref<UpdateUILogic> Open() {
+        Settings::Override("cdn.main", cdn.server.Url());
+        Scenes::LoadNow("Start");
+        return SceneObject::Find("StartScreen")->Get<UpdateUILogic>();
+    }
+
+    Cdn cdn;
+};
+
+TEST_F(StartScreenTest, TheBarEasesToTheScriptsTargetAndNeverFallsBack) {
+    cdn.server.SetScript(
+        [](const auto&, TestServer::Reply& reply) { reply.fault = TestServer::Reply::Fault::Stall; });
+    const auto screen = Open();
+    const auto percentAfter = [&](float seconds) {
+        world.StepFor(seconds, 0.25f);
+        return screen->m_LblProgress->Text();
+    };
+    EXPECT_EQ(percentAfter(5), "2%");
+    EXPECT_EQ(percentAfter(60), "5%");
+    GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_RefreshUpdateUIProgress, 0.5f, 1.5f);
+    EXPECT_EQ(percentAfter(1.25f), "62%");
+    GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_RefreshUpdateUIProgress, 0.0f, 1.5f);
+    EXPECT_EQ(percentAfter(1), "77%");
+    EXPECT_EQ(percentAfter(9), "100%");
+}
+
+TEST_F(StartScreenTest, AFailedInitialisationShowsTheBoxWhoseOkQuits) {
+    cdn.server.Serve("/res/pkgs/package.json", "not JSON");
+    const auto screen = Open();
+    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }, 0.01f));
+    EXPECT_THAT(screen->m_lblMessageTips->Text(), HasSubstr("could not be downloaded"));
+    EXPECT_EQ(screen->m_NetTips->Text(), "You are on a local network.");
+    EXPECT_FALSE(App::IsQuitting());
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.StepFor(1);
+    EXPECT_TRUE(App::IsQuitting() && !screen->m_MessageBox->IsActive());
+}
+
+}  // namespace
