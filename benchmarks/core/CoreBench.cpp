@@ -88,7 +88,7 @@ BENCHMARK(FrameOf<Stepping>)->Arg(kComponents);
 BENCHMARK(FrameOf<Resting>)->Arg(0)->Arg(kComponents);
 BENCHMARK(VirtualCalls);
 BENCHMARK(FireEvent);
-BENCHMARK(MakeAndDestroy)->Arg(10'000)->Arg(100'000);
+BENCHMARK(MakeAndDestroy)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
 
 const bench::Target kTargets[] = {
     bench::Ratio("A frame of 10,000 empty steps / a loop of virtual calls", "FrameOf<Stepping>/10000",
@@ -99,6 +99,9 @@ const bench::Target kTargets[] = {
     bench::Counter("Allocations in firing events", "FireEvent", "allocations", 0),
     bench::Ratio("Making and destroying 100,000 objects / 10,000", "MakeAndDestroy/100000",
                  "MakeAndDestroy/10000", 12),
+    // 10,000 objects fit in the processor's cache; neither of these two counts does.
+    bench::Ratio("Making and destroying 1,000,000 objects / 100,000", "MakeAndDestroy/1000000",
+                 "MakeAndDestroy/100000", 12),
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-# Shared by ./run, ./test and ./bench. Sourced from the repository's root.
+# Shared by ./test and ./bench. Sourced from the repository's root.
 
 # Installs the packages of packages.txt that this machine lacks.
 install_missing() {

@@ -16,19 +16,6 @@ struct Sentence {
     double dueTime;
 };
 
-/// Freed blocks by their size in steps, each holding the address of the next.
-constexpr size_t kSizeStep = 16;
-#ifdef __SANITIZE_ADDRESS__
-constexpr size_t kLargestKept = 0;  // Reuse would hide a use after the end.
-#else
-constexpr size_t kLargestKept = 1024;
-#endif
-void* g_freeBlocks[kLargestKept / kSizeStep + 1];
-
-size_t StepsOf(size_t size) {
-    return (size + kSizeStep - 1) / kSizeStep;
-}
-
 }  // namespace
 
 struct ObjectTable::State {
@@ -98,18 +85,6 @@ void ObjectTable::FreeDestroyed() {
     auto& destroyed = Forever<State>().destroyed;
     for (size_t i = 0; i < destroyed.size(); ++i) delete destroyed[i];
     destroyed.clear();
-}
-
-void* Object::operator new(size_t size) {
-    if (size > kLargestKept) return ::operator new(size);
-    void*& first = g_freeBlocks[StepsOf(size)];
-    return first ? std::exchange(first, *static_cast<void**>(first))
-                 : ::operator new(StepsOf(size) * kSizeStep);
-}
-
-void Object::operator delete(void* memory, size_t size) {
-    if (size > kLargestKept) return ::operator delete(memory);
-    *static_cast<void**>(memory) = std::exchange(g_freeBlocks[StepsOf(size)], memory);
 }
 
 Object::Object() : m_self(ObjectTable::Add(*this)) {}

@@ -29,10 +29,6 @@ public:
     /// How many objects exist; for leak checks.
     static size_t LiveCount();
 
-    /// Objects come and go in crowds, so the memory of one that is freed is kept for the next of its size.
-    static void* operator new(size_t size);
-    static void operator delete(void* memory, size_t size);
-
 protected:
     Object();
     virtual ~Object();
