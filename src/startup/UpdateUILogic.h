@@ -72,6 +72,7 @@ private:
     void InitQuillo();
     vantor::Routine LoadClientResCo();
     void OnUpdaterStep(Quillo::QL_STEP step);
+    void ReportFailedInstallation();
     void OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total);
 
     /// Eases towards `target` at the speed that would take ten seconds from 0.

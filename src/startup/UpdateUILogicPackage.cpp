@@ -29,6 +29,7 @@ enum TipId {
     kUpToDate = 8,
     kDownloading = 10,
     kFailed = 13,
+    kNotInstalled = 18,
     kKibibytesFormat = 110,
     kMebibytesFormat = 111
 };
@@ -97,9 +98,18 @@ void UpdateUILogic::OnUpdaterStep(QL_STEP step) {
             SetProgress(0.08f);
             showTip(kUpToDate);
             return BeginRequestServerLst();
-        case QL_STEP::BeginUpdateLocalResLst: return showTip(kInstalling);
+        case QL_STEP::BeginUpdateLocalResLst:
+            CallLater({this, &UpdateUILogic::ReportFailedInstallation}, 0);
+            return showTip(kInstalling);
         default: return;
     }
+}
+
+void UpdateUILogic::ReportFailedInstallation() {
+    // Installing takes one call of the updater, which stays at this step when that fails.
+    if (Orbek::Inst().GetStep() != QL_STEP::BeginUpdateLocalResLst) return;
+    SetProgressTips(UpdateTips::GetTipByID(kNotInstalled));
+    ShowMessageBox(UpdateTips::GetTipByID(kNotInstalled), [] { App::Quit(); });
 }
 
 void UpdateUILogic::OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total) {

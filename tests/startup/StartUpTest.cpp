@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
 #include "support/web/TestServer.h"
+#include "update/package/Orbek.h"
 
 using namespace vantor;
 using testing::HasSubstr;
@@ -139,6 +140,20 @@ TEST_F(StartScreenTest, AFailedInitialisationShowsTheBoxWhoseOkQuits) {
     SceneObject::Find("MessageBox/OK")->Send("OnClick");
     world.StepFor(1);
     EXPECT_TRUE(App::IsQuitting() && !screen->m_MessageBox->IsActive());
+}
+
+TEST_F(StartScreenTest, AnUpdateThatCannotBeInstalledIsReported) {
+    cdn.Publish("update", "1.0.0.2", "new");
+    const auto fillTheDisk = [](Quillo::QL_STEP step) {
+        if (step == Quillo::QL_STEP::BeginUpdateLocalResLst)
+            FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    };
+    Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
+    const auto screen = Open();
+    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }));
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
 }
 
 }  // namespace
