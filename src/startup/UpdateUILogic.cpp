@@ -1,5 +1,6 @@
 #include "startup/UpdateUILogic.h"
 
+#include "camera/CameraLogic.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "engine/app/App.h"
 #include "engine/app/Preferences.h"
@@ -81,6 +82,7 @@ void UpdateUILogic::OnWake() {
     manager->Add<StartCoroutineManager>();
     manager->Add<VantorInvoke>();
     manager->Add<VantorPlayerInvoke>();
+    manager->Add<CameraLogic>();
     manager->Add<ChanConnector>();
     SetStage(0.05f);
     URLConfig::Instance().RefixURL();  // It asks the channel, which has just woken.
