@@ -25,8 +25,10 @@ public:
             "respath": "res", "pkgInfo": "package.json", "UpdPkgInfo": "pkgs/update.json"}]})");
         m_folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
         m_folder.Write("cdn/res/pkgs/order.txt", "dep.all");
-        m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
-                       AsText(files::ReadBytes(BuildPath("tests/startup/" + script + ".dll"))));
+        if (!script.empty()) {
+            m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
+                           AsText(files::ReadBytes(BuildPath("tests/startup/" + script + ".dll"))));
+        }
         Publish("package", "1.0.0.1", "old");
         Publish("update", "1.0.0.1", "old");
     }
@@ -70,19 +72,20 @@ protected:
         files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
     }
 
-    std::vector<std::string> ClientCommand() const {
+    std::vector<std::string> ClientCommand(int frames = 6000) const {
+        const std::string cdnRoot = "cdn.main=" + cdn.server.Url();
         return {BuildPath("bin/orvalen"),
                 "--no-draw",
+                "--device",
+                GetParam(),
                 "--app",
                 world.folder / "app",
                 "--data",
                 world.folder / "data",
-                "--device",
-                GetParam(),
                 "--frames",
-                "6000",
+                std::to_string(frames),
                 "--set",
-                "cdn.main=" + cdn.server.Url()};
+                cdnRoot};
     }
 
     /// Runs the real program until the script quits it, and gives its log.
@@ -97,9 +100,14 @@ protected:
 };
 
 TEST_P(ClientTest, InstallsThenStartsWithoutDownloadingThenUpdates) {
-    int refusals = 3;
+    // The CDN is down at first: it drops three connections and refuses three requests.
+    int failures = 6;
     cdn.server.SetScript([&](const auto&, TestServer::Reply& reply) {
-        if (refusals > 0 && refusals--) reply.status = 503;
+        if (failures <= 0) return;
+        if (failures-- > 3)
+            reply.fault = TestServer::Reply::Fault::Reset;
+        else
+            reply.status = 503;
     });
     EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.1 old servers False True"));
 
@@ -125,6 +133,21 @@ TEST_P(ClientTest, AFailedStartShowsTheBoxWhoseOkQuits) {
     EXPECT_EQ(exitCode, 0) << output;
     EXPECT_THAT(output, HasSubstr("InitFail"));
 }
+
+class ScriptlessClientTest : public ClientTest {
+protected:
+    ScriptlessClientTest() : ClientTest("") {}
+};
+
+TEST_P(ScriptlessClientTest, WithoutTheScriptsBundleTheScreenStaysAndSaysWhy) {
+    const auto [exitCode, output] = Process::Run(ClientCommand(300));
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_THAT(output, HasSubstr("The bundle of the script dll/hotfix.dll"));
+    EXPECT_THAT(output, Not(HasSubstr("LoadAssembly")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScriptlessClientTest, testing::Values("desktop"),
+                         [](const auto& info) { return info.param; });
 
 class LingeringClientTest : public ClientTest {
 protected:
