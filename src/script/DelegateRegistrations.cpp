@@ -75,6 +75,8 @@ constexpr std::string_view kConvertors[] = {
     "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
     "Anchor.CheckScreenLimit", "LogLines.Handler",
+    "ProUIButton.VoidDelegate", "ProUIButton.BoolDelegate", "ProUIButton.ObjDelegate", "UIList.ItemChangeDelegate",
+    "UIList.ListClickDelegate", "TabController.TabChangedDelegate",
 };
 
 constexpr std::string_view kFunctionForms[] = {
