@@ -3,6 +3,7 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Clock.h"
 #include "engine/device/Input.h"
+#include "engine/device/ScreenKeyboard.h"
 #include "engine/meta/Type.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/input/InterfaceCamera.h"
@@ -21,7 +22,8 @@ void ChatUIInput::OnSelect(bool isSelected) {
 
 void ChatUIInput::OnFrame() {
     TextInput::OnFrame();
-    if (!bNeedToChange || IsSelected() || IsKeyboardVisible()) return;
+    // The keyboard may still be closing after the input has let go.
+    if (!bNeedToChange || IsSelected() || ScreenKeyboard::IsVisible()) return;
     bNeedToChange = false;
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_ResetChatWindow, 0.0f, false);
 }
