@@ -148,3 +148,28 @@ TEST_F(ListTest, RefusesANegativeCountAndARowWithoutAForwarder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, ARowsCallbackMayChangeTheListOrDestroyTheRow) {
+    const auto list = MakeList();
+    list->Owner()->SetActive(true);
+    list->Init(
+        [&](Ref<SceneObject> row, int index) {
+            filled.emplace_back(row->Name(), index);
+            if (index == 1 && filled.size() == 2) list->RefreshData(2);
+            if (index == 0 && filled.size() > 2) DestroyNow(row->Get<Sprite>());
+        },
+        nullptr);
+    list->RefreshData(5);
+    std::vector<int> items;
+    for (const auto& [name, index] : filled) items.push_back(index);
+    // The second fill shrank the list to two items, which were filled again.
+    EXPECT_THAT(items, ElementsAre(0, 1, 0, 1));
+    EXPECT_TRUE(list->Rows()[1]->IsActiveSelf());
+    EXPECT_EQ(list->Rows()[2]->GetTransform()->LocalPosition().y, 60);
+    EXPECT_FALSE(list->Rows()[0]->Get<Sprite>());
+    world.Step();
+}
+
+}  // namespace

@@ -111,7 +111,7 @@ void DynamicScrollBase::Describe(Type<DynamicScrollBase>& type) {
 VANTOR_TYPE(DynamicScrollBase);
 
 void UIList::OnWake() {
-    SetClickDelegate(EventListener::VoidDelegate(this, &UIList::OnClick));
+    ClickDelegate(EventListener::VoidDelegate(this, &UIList::OnClick));
 }
 
 void UIList::Init(ItemChangeDelegate itemChangeDelegate, ListClickDelegate listClickDelegate) {

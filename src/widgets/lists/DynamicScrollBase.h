@@ -25,7 +25,7 @@ protected:
     /// Fills a row with the data item of that index.
     virtual void ResetItemData(vantor::Ref<vantor::SceneObject> row, int index) = 0;
 
-    void SetClickDelegate(vantor::EventListener::VoidDelegate callback) { clickDelegate = std::move(callback); }
+    void ClickDelegate(vantor::EventListener::VoidDelegate callback) { clickDelegate = std::move(callback); }
     int DataListCount() const { return m_dataListCount; }
     /// Every visible row is filled again, even for the same count. Negative counts are refused.
     void SetDataListCount(int count);
