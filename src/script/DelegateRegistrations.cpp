@@ -12,6 +12,7 @@ constexpr std::string_view kGeneralForms[] = {
     "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "object",
     "bool", "float", "int", "long", "List<int>", "List<long>", "List<SceneObject>", "List<object>",
     "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3",
+    "ProUIButton", "TabButton", "ProUIButton, bool", "ProUIButton, SceneObject",
     "SoundClip, SoundClipParam", "object, int", "bool, object[]", "bool, bool", "bool, int", "bool, long",
     "bool, List<int>", "bool, object", "float, bool", "int, Action<object>", "int, bool", "int, float",
     "int, int", "int, long", "int, List<object>", "int, SceneObject", "int, object", "int, string",

@@ -52,6 +52,9 @@ TEST_F(SmallWidgetTest, ACombatTweenCountsAndReadsItsUnitBack) {
 
     label->SetText("many");
     EXPECT_THROW(tween->value(), FormatError);
+    EXPECT_THROW(TweenCombatText::Begin(label, 1, 7), FormatError);
+    world.Step();
+    EXPECT_EQ(label->Text(), "many");
 }
 
 TEST_F(SmallWidgetTest, APlainTextTweenCountsInWholeNumbers) {

@@ -131,7 +131,11 @@ void UIList::ResetItemData(Ref<SceneObject> row, int index) {
 
 void UIList::Describe(Type<UIList>& type) {
     type.Base<DynamicScrollBase>();
-    VANTOR_MEMBERS(type, Init, RefreshDataLength, RefreshData, OnClick, ResetItemData);
+    type.Member("Init", &UIList::Init, "itemChangeDelegate, listClickDelegate");
+    type.Member("RefreshDataLength", &UIList::RefreshDataLength, "len");
+    type.Member("RefreshData", &UIList::RefreshData, "count");
+    type.Member("OnClick", &UIList::OnClick, "go");
+    type.Member("ResetItemData", &UIList::ResetItemData, "go, index");
 }
 
 VANTOR_TYPE(UIList);

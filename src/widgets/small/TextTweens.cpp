@@ -105,8 +105,10 @@ void TweenCombatText::Show(float factor) {
 }
 
 Ref<TweenCombatText> TweenCombatText::Begin(Ref<Label> label, float duration, std::int64_t number) {
+    // Read first: a label that shows no number is refused before any tween starts on it.
+    const std::int64_t shown = GetCombatFromText(label->Text());
     const Ref<TweenCombatText> tween = Tween::Begin<TweenCombatText>(label->Owner(), duration);
-    tween->from = tween->value();
+    tween->from = shown;
     tween->to = number;
     if (duration <= 0) {
         tween->Sample(1);
