@@ -30,7 +30,8 @@ struct ScrolledList {
         list->grid->IsNeedAutoResetPos = false;
         list->prefab = row;
         holder->SetActive(true);
-        list->Init({holder, [this](Ref<SceneObject> row, int index) {
+        list->Init({holder,
+                    [this](Ref<SceneObject> row, int index) {
                         ++refills;
                         row->GetInChildren<Label>()->SetText(std::to_string(index));
                     }},

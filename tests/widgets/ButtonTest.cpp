@@ -28,7 +28,9 @@ protected:
         button->Owner()->SetActive(true);
         return button;
     }
-    static std::string Shown(const Ref<ProUIButton>& button) { return button->Owner()->Get<Sprite>()->SpriteName(); }
+    static std::string Shown(const Ref<ProUIButton>& button) {
+        return button->Owner()->Get<Sprite>()->SpriteName();
+    }
     static Color LabelColor(const Ref<ProUIButton>& button) {
         return button->Owner()->GetInChildren<Label>()->GetColor();
     }
@@ -56,7 +58,8 @@ TEST_F(ButtonTest, PressShowsThePressedLookAndReleaseTheNormalOne) {
     ui->Press({});
     EXPECT_EQ(std::tuple(Shown(button), LabelColor(button), pressed), std::tuple("red", Color::Red, true));
     ui->Release();
-    EXPECT_EQ(std::tuple(Shown(button), LabelColor(button), pressed), std::tuple("white", Color::White, false));
+    EXPECT_EQ(std::tuple(Shown(button), LabelColor(button), pressed),
+              std::tuple("white", Color::White, false));
 }
 
 TEST_F(ButtonTest, WithoutAColliderItIsDisabledAndIgnoresClicks) {

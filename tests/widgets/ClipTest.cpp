@@ -18,7 +18,8 @@ protected:
         panel->clipSoftness = {};
     }
     /// A quad of that size and colour below `parent`, drawn with the shader.
-    static Ref<Renderer> AddQuad(Ref<SceneObject> parent, Vector2 size, Color color, std::string_view shader) {
+    static Ref<Renderer> AddQuad(Ref<SceneObject> parent, Vector2 size, Color color,
+                                 std::string_view shader) {
         const auto quad = Primitives::Create(Primitive::Quad);
         quad->GetTransform()->SetParent(parent->GetTransform(), false);
         quad->GetTransform()->SetLocalScale({size.x, size.y, 1});
@@ -112,7 +113,8 @@ TEST_F(ClipTest, ASliderGrowsByAtMostItsSpeedAFrame) {
         world.Step();
         steps.push_back(slider->Progress());
     }
-    EXPECT_THAT(steps, testing::Pointwise(testing::FloatNear(1e-6f), std::vector{0.03f, 0.06f, 0.09f, 0.1f, 0.1f}));
+    EXPECT_THAT(steps,
+                testing::Pointwise(testing::FloatNear(1e-6f), std::vector{0.03f, 0.06f, 0.09f, 0.1f, 0.1f}));
     EXPECT_NEAR(panel->BaseClipRegion().x, -90, 1e-4);
     slider->SetNextProgress(0.05f);
     world.Step();

@@ -83,9 +83,9 @@ TEST_F(PagesTest, OnePageControlOfTheAppIsActive) {
         control->ActiveGo = Child(object, "On");
         control->InActiveGo = Child(object, "Off");
         const auto content = SceneObject::Create(name + "Content");
-        control->InitControl(content, [&heard, name] { heard += name + ".init "; },
-                             [&heard, name] { heard += name + ".enable "; },
-                             [&heard, name] { heard += name + ".disable "; });
+        control->InitControl(
+            content, [&heard, name] { heard += name + ".init "; },
+            [&heard, name] { heard += name + ".enable "; }, [&heard, name] { heard += name + ".disable "; });
         return std::pair(control, content);
     };
     const auto [a, aContent] = make("A");

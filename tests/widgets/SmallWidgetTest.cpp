@@ -17,9 +17,12 @@ TEST(CombatText, ShowsLargeNumbersInTenThousandsOrHundredsOfMillions) {
     const struct {
         std::int64_t number;
         const char *text, *unit;
-    } cases[] = {{99'999, "99999", ""},          {100'000, "10.00", "mainui_wan"},
-                 {123'456, "12.34", "mainui_wan"}, {99'999'999, "9,999.99", "mainui_wan"},
-                 {123'456'789, "1.234", "mainui_yi"}, {98'765'432'100, "987.654", "mainui_yi"},
+    } cases[] = {{99'999, "99999", ""},
+                 {100'000, "10.00", "mainui_wan"},
+                 {123'456, "12.34", "mainui_wan"},
+                 {99'999'999, "9,999.99", "mainui_wan"},
+                 {123'456'789, "1.234", "mainui_yi"},
+                 {98'765'432'100, "987.654", "mainui_yi"},
                  {-5, "-5", ""}};
     for (const auto& [number, text, unit] : cases) {
         EXPECT_EQ(TweenCombatText::GetCombatString(number), text) << number;
@@ -71,8 +74,8 @@ TEST_F(SmallWidgetTest, APlainTextTweenCountsInWholeNumbers) {
 
 TEST_F(SmallWidgetTest, TheChatInputReportsOnceAfterTheKeyboardHasGone) {
     int reports = 0;
-    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_ResetChatWindow,
-                                                   GfxMyEventHandler<float, bool>([&](float, bool) { ++reports; }));
+    GfxLogicBrige::GfxEventManager().RegisterEvent(
+        GfxEventType::Gfx_ResetChatWindow, GfxMyEventHandler<float, bool>([&](float, bool) { ++reports; }));
     ui->Add<Label>();
     const auto input = SceneObject::Create("Input", ui->root->GetTransform())->Add<ChatUIInput>();
     ui->Add<Label>({}, input);

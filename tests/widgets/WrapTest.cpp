@@ -65,7 +65,8 @@ TEST_F(WrapTest, TheCountDecidesWhichRowsShowAndHowTheViewMayMove) {
         helper->Refresh(count);
         EXPECT_EQ(Shown(), shown) << count;
         EXPECT_EQ(rendered.size(), static_cast<size_t>(std::min(count, 3))) << count;
-        EXPECT_EQ(std::pair(view->restrictWithinPanel, view->disableDragIfFits), std::pair(restricts, isFixedWhenItFits))
+        EXPECT_EQ(std::pair(view->restrictWithinPanel, view->disableDragIfFits),
+                  std::pair(restricts, isFixedWhenItFits))
             << count;
         EXPECT_EQ(std::pair(wrap->minIndex, wrap->maxIndex), std::pair(1 - count, 0)) << count;
     }

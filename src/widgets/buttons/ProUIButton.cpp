@@ -45,7 +45,8 @@ void ProUIButton::SetIsEnabled(bool value) {
     if (!collider) return SetEnabled(value);
     collider->SetEnabled(value);
     const State look = value ? State::Normal : State::Disabled;
-    for (const Ref<ProUIButton>& button : Owner()->GetAll<ProUIButton>()) ShowLook(*button, *this, look, false);
+    for (const Ref<ProUIButton>& button : Owner()->GetAll<ProUIButton>())
+        ShowLook(*button, *this, look, false);
 }
 
 void ProUIButton::SetNormalSprite(std::string name) {
@@ -82,7 +83,9 @@ void ProUIButton::ShowLook(ProUIButton& button, const ProUIButton& source, State
     State extraState = look;
     switch (look) {
         case State::Normal: name = s.mNormalSprite, sprite = s.mNormalSprite2D, color = s.mNormalLabel; break;
-        case State::Selected: name = s.selectedSprite, sprite = s.selectedSprite2D, color = s.selectedLabel; break;
+        case State::Selected:
+            name = s.selectedSprite, sprite = s.selectedSprite2D, color = s.selectedLabel;
+            break;
         case State::Hover: {
             const bool nameFallsBack = s.hoverSprite.empty() || (hoverFallsBack && s.isDisabledHover);
             name = nameFallsBack ? s.mNormalSprite : s.hoverSprite;
@@ -92,8 +95,12 @@ void ProUIButton::ShowLook(ProUIButton& button, const ProUIButton& source, State
             color = s.hoverLabel == Color::Clear ? s.mNormalLabel : s.hoverLabel;
             break;
         }
-        case State::Pressed: name = s.pressedSprite, sprite = s.pressedSprite2D, color = s.pressedLabel; break;
-        case State::Disabled: name = s.disabledSprite, sprite = s.disabledSprite2D, color = s.disabledLabel; break;
+        case State::Pressed:
+            name = s.pressedSprite, sprite = s.pressedSprite2D, color = s.pressedLabel;
+            break;
+        case State::Disabled:
+            name = s.disabledSprite, sprite = s.disabledSprite2D, color = s.disabledLabel;
+            break;
     }
     button.proState = look;
     if (button.mSprite) {
@@ -136,7 +143,8 @@ void ProUIButton::OnInit() {
     mSprite2D = mWidget.As<LooseSprite>();
     // The label of a button is that of its first child; a label that is the target itself is not tinted.
     const bool isLabel = static_cast<bool>(mWidget.As<Label>());
-    if (!isLabel && tweenTarget->GetTransform()->ChildCount() > 0) mChild = tweenTarget->GetTransform()->Child(0);
+    if (!isLabel && tweenTarget->GetTransform()->ChildCount() > 0)
+        mChild = tweenTarget->GetTransform()->Child(0);
     mLabel = mChild ? mChild->Owner()->Get<Label>() : nullptr;
     if (mNormalSprite.empty() && !mNormalSprite2D && !enableEmptyNormalSPT) {
         isTempNormal = true;
@@ -209,7 +217,8 @@ void ProUIButton::OnDoubleClick() {
     if (!isEnabled()) return;
     const Ref<ProUIButton> self(this);
     if (onDoubleClickObj) Guarded(currentDoubleClick, *this, [&] { onDoubleClickObj(self); });
-    if (self && isEnabled()) Guarded(currentDoubleClick, *this, [&] { EventCallback::ExecuteAll(onDoubleClick); });
+    if (self && isEnabled())
+        Guarded(currentDoubleClick, *this, [&] { EventCallback::ExecuteAll(onDoubleClick); });
 }
 
 void ProUIButton::OnDrop(Ref<SceneObject> dropped) {
@@ -271,11 +280,12 @@ void ProUIButton::OnDragOut() {
 void ProUIButton::Describe(Type<ProUIButton>& type) {
     type.Member("Get", &ProUIButton::Get, "go");
     VANTOR_MEMBERS(type, current, currentDrop, currentPress, currentDoubleClick, currentToolTip);
-    VANTOR_MEMBERS(type, tweenTarget, dragHighlight, selectedSprite, hoverSprite, pressedSprite, disabledSprite,
-                   selectedSprite2D, hoverSprite2D, pressedSprite2D, disabledSprite2D, selectedLabel, hoverLabel,
-                   pressedLabel, disabledLabel, pixelSnap, onClick, onDoubleClick, onClickObj, onDoubleClickObj,
-                   onPressObj, onDropObj, onTooltipObj, mNewLabels, newSprites, isOnSelected, isTempNormal,
-                   enableEmptyNormalSPT, isDisabledHover, controlLabelColor, enabledSelected);
+    VANTOR_MEMBERS(type, tweenTarget, dragHighlight, selectedSprite, hoverSprite, pressedSprite,
+                   disabledSprite, selectedSprite2D, hoverSprite2D, pressedSprite2D, disabledSprite2D,
+                   selectedLabel, hoverLabel, pressedLabel, disabledLabel, pixelSnap, onClick, onDoubleClick,
+                   onClickObj, onDoubleClickObj, onPressObj, onDropObj, onTooltipObj, mNewLabels, newSprites,
+                   isOnSelected, isTempNormal, enableEmptyNormalSPT, isDisabledHover, controlLabelColor,
+                   enabledSelected);
     // The normal looks are stored as they are in views, and changed through their properties.
     type.Member("mNormalSprite", &ProUIButton::mNormalSprite);
     type.Member("mNormalSprite2D", &ProUIButton::mNormalSprite2D);
@@ -326,8 +336,8 @@ void EChangeSprite::SetSprite(const std::string& name) {
 }
 
 void EChangeSprite::Describe(Type<EChangeSprite>& type) {
-    VANTOR_MEMBERS(type, tweenTarget, mNormalSprite, selectedSprite, hoverSprite, pressedSprite, disabledSprite,
-                   pixelSnap, OnInit);
+    VANTOR_MEMBERS(type, tweenTarget, mNormalSprite, selectedSprite, hoverSprite, pressedSprite,
+                   disabledSprite, pixelSnap, OnInit);
     type.Member("SetSprite", Overload<ProUIButton::State>(&EChangeSprite::SetSprite), "state");
     type.Member("SetSprite", Overload<const std::string&>(&EChangeSprite::SetSprite), "name");
 }

@@ -28,7 +28,8 @@ public:
     static vantor::Ref<ProUIButton> Get(vantor::Ref<vantor::SceneObject> object);
 
     /// The button whose callbacks of that kind are running; null at rest.
-    static inline vantor::Ref<ProUIButton> current, currentDrop, currentPress, currentDoubleClick, currentToolTip;
+    static inline vantor::Ref<ProUIButton> current, currentDrop, currentPress, currentDoubleClick,
+        currentToolTip;
 
     vantor::Ref<vantor::SceneObject> tweenTarget;  ///< Its widget shows the state; its own object when empty.
     bool dragHighlight = false;  ///< Dragging over it changes its look even when the drag began elsewhere.

@@ -70,7 +70,8 @@ void UIModelClip::ApplyClip() {
         PropertyBlock& block = renderer->Properties();
         block.SetVector(kClip, clip);
         // The top is a height of its own, not offset by the renderer's place.
-        block.SetVector(kSelfClip, {q.x + m_Limit.x * s, q.y + m_Limit.y * s, q.x + m_Limit.z * s, m_Limit.w * s});
+        block.SetVector(kSelfClip,
+                        {q.x + m_Limit.x * s, q.y + m_Limit.y * s, q.x + m_Limit.z * s, m_Limit.w * s});
     }
 }
 
@@ -164,7 +165,8 @@ void UIParticleAlpha::OnFirstFrame() {
 }
 
 void UIParticleAlpha::OnFixedStep() {
-    if (UpdateByWidget && !std::exchange(m_hasLookedForWidget, true)) m_Widget = Owner()->GetInParents<Widget>();
+    if (UpdateByWidget && !std::exchange(m_hasLookedForWidget, true))
+        m_Widget = Owner()->GetInParents<Widget>();
     const Area* source = UpdateByWidget ? static_cast<const Area*>(m_Widget.Get()) : m_Panel.Get();
     if (!source || source->Alpha() == m_fCachedAlpha) return;
     m_fCachedAlpha = source->Alpha();
@@ -221,7 +223,8 @@ VANTOR_ENUM(RenderQueueModifier::RenderType, FRONT, BACK);
 
 void UIMaterialRenderQueueSetting::Apply() {
     const auto widget = Owner()->Get<Widget>();
-    if (const Ref<Material> material = widget ? widget->GetMaterial() : nullptr) material->SetRenderQueue(renderQueue);
+    if (const Ref<Material> material = widget ? widget->GetMaterial() : nullptr)
+        material->SetRenderQueue(renderQueue);
 }
 
 void UIMaterialRenderQueueSetting::Describe(Type<UIMaterialRenderQueueSetting>& type) {
@@ -244,7 +247,8 @@ void ClipSlider::SetProgress(float value) {
             {m_clipStartPos + shift, m_vecClipRange.y, m_vecClipRange.z, m_vecClipRange.w});
     }
     if (m_LoadingEffect) {
-        m_LoadingEffect->GetTransform()->SetLocalPosition({m_effectStartPos + shift, m_vecEffectPos.y, m_vecEffectPos.z});
+        m_LoadingEffect->GetTransform()->SetLocalPosition(
+            {m_effectStartPos + shift, m_vecEffectPos.y, m_vecEffectPos.z});
     }
 }
 
@@ -254,8 +258,8 @@ void ClipSlider::OnFrame() {
 }
 
 void ClipSlider::Describe(Type<ClipSlider>& type) {
-    VANTOR_MEMBERS(type, m_LoadingSliderPanel, m_LoadingEffect, m_clipStartPos, m_clipEndPos, m_effectStartPos,
-                   m_curSpeed, Progress);
+    VANTOR_MEMBERS(type, m_LoadingSliderPanel, m_LoadingEffect, m_clipStartPos, m_clipEndPos,
+                   m_effectStartPos, m_curSpeed, Progress);
     type.Member("SetNextProgress", &ClipSlider::SetNextProgress, "value");
 }
 

@@ -7,7 +7,8 @@
 using namespace vantor;
 
 void DynamicScrollBase::Configure() {
-    if (!panel || !grid || !prefab) throw MissingObjectError("The list {} needs its panel, grid and prefab", Owner()->Name());
+    if (!panel || !grid || !prefab)
+        throw MissingObjectError("The list {} needs its panel, grid and prefab", Owner()->Name());
     if (cellHeight <= 0) throw UsageError("The list {} has a row pitch of {}", Owner()->Name(), cellHeight);
     defaultVec = {0, static_cast<float>(cellHeight), 0};
     m_height = panel->Height();
@@ -17,7 +18,8 @@ void DynamicScrollBase::Configure() {
 
 void DynamicScrollBase::MakePool() {
     if (!prefab->Get<UICustomDragScrollView>()) {
-        throw UsageError("The row {} of the list {} has no UICustomDragScrollView", prefab->Name(), Owner()->Name());
+        throw UsageError("The row {} of the list {} has no UICustomDragScrollView", prefab->Name(),
+                         Owner()->Name());
     }
     // Rows of an earlier pool stay; a taller panel only adds the slots that are missing.
     std::erase_if(m_cellList, [](const Ref<SceneObject>& row) { return !row; });
@@ -34,7 +36,8 @@ void DynamicScrollBase::MakePool() {
         place->SetLocalPosition({0, -static_cast<float>(slot * cellHeight), 0});
         m_cellList.push_back(row);
     }
-    while (m_slotNames.size() < m_cellList.size()) m_slotNames.push_back(fmt::format("Item_{}", m_slotNames.size()));
+    while (m_slotNames.size() < m_cellList.size())
+        m_slotNames.push_back(fmt::format("Item_{}", m_slotNames.size()));
 }
 
 Ref<UICustomScrollView> DynamicScrollBase::ScrollView() {

@@ -57,8 +57,10 @@ private:
 /// The list that interface views use: it passes the filling of rows and the clicks on them to the script.
 class UIList : public DynamicScrollBase {
 public:
-    using ItemChangeDelegate = vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int), "UIList.ItemChangeDelegate">;
-    using ListClickDelegate = vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int), "UIList.ListClickDelegate">;
+    using ItemChangeDelegate =
+        vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int), "UIList.ItemChangeDelegate">;
+    using ListClickDelegate =
+        vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int), "UIList.ListClickDelegate">;
 
     static void Describe(vantor::Type<UIList>& type);
 

@@ -84,7 +84,8 @@ std::shared_ptr<UIWrapContentHelper> UIWrapContentHelper::Create(Ref<UICustomWra
     auto helper = std::make_shared<UIWrapContentHelper>();
     if (!wrapContent) return helper;
     Ref<Panel> panel = wrapContent->Owner()->Get<Panel>();
-    if (!panel && wrapContent->GetTransform()->Parent()) panel = wrapContent->GetTransform()->Parent()->Owner()->Get<Panel>();
+    if (!panel && wrapContent->GetTransform()->Parent())
+        panel = wrapContent->GetTransform()->Parent()->Owner()->Get<Panel>();
     const Ref<ScrollView> view = panel ? panel->Owner()->Get<ScrollView>() : nullptr;
     if (!view) {
         Log::Error("The wrap content {} has no scroll view on its panel", wrapContent->Owner()->Name());
@@ -99,7 +100,8 @@ std::shared_ptr<UIWrapContentHelper> UIWrapContentHelper::Create(Ref<UICustomWra
     const std::weak_ptr<UIWrapContentHelper> weak = helper;
     // Both end with the wrap content and the view, and do nothing once the script has let the helper go.
     wrapContent->onInitializeItem = {wrapContent, [weak](Ref<SceneObject> row, int wrapIndex, int realIndex) {
-                                         if (const auto alive = weak.lock()) alive->OnInitializeItem(row, wrapIndex, realIndex);
+                                         if (const auto alive = weak.lock())
+                                             alive->OnInitializeItem(row, wrapIndex, realIndex);
                                      }};
     view->onStoppedMoving += ScrollView::DragNotification(view, [weak] {
         if (const auto alive = weak.lock()) alive->OnStoppedMoving();
@@ -177,8 +179,9 @@ void UIWrapContentHelper::OnStoppedMoving() {
     }
     const Vector2 offset = _panel->ClipOffset();
     const float along = _scrollView->movement == Movement::Vertical ? offset.y : offset.x;
-    const bool springs = _count == 1 ? along != 0
-                                     : std::abs(along) > kRowsBeforeSpring * static_cast<float>(_wrapContent->itemSize);
+    const bool springs =
+        _count == 1 ? along != 0
+                    : std::abs(along) > kRowsBeforeSpring * static_cast<float>(_wrapContent->itemSize);
     if (springs) PanelSpring::Begin(_scrollView->Owner(), _scrollViewOrgPosit, kShortListSpring);
 }
 
@@ -262,7 +265,8 @@ bool ScrollviewItemFit::Aim(float place, float low, float high, float& offset, V
 void ScrollviewItemFit::MoveToCenter() {
     if (!m_scrollView) return;
     const Vector3 at = GetTransform()->LocalPosition();
-    if (m_scrollView->canMoveHorizontally() && !Aim(at.x, m_leftX, m_rightX, m_offsetX, Vector3::Right)) return;
+    if (m_scrollView->canMoveHorizontally() && !Aim(at.x, m_leftX, m_rightX, m_offsetX, Vector3::Right))
+        return;
     if (m_scrollView->canMoveVertically()) Aim(at.y, m_bottomY, m_topY, m_offsetY, Vector3::Up);
 }
 

@@ -43,8 +43,8 @@ protected:
 /// short lists back.
 class UIWrapContentHelper : public std::enable_shared_from_this<UIWrapContentHelper> {
 public:
-    using UIWrapContentRenderDelegate =
-        vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int), "UIWrapContentHelper.UIWrapContentRenderDelegate">;
+    using UIWrapContentRenderDelegate = vantor::Callback<void(vantor::Ref<vantor::SceneObject>, int),
+                                                         "UIWrapContentHelper.UIWrapContentRenderDelegate">;
 
     static void Describe(vantor::Type<UIWrapContentHelper>& type);
     /// Empty, which logs an error, without a wrap content or a scroll view on its panel.
@@ -62,7 +62,8 @@ public:
     void SetRestrictWithinPanel(bool isOn);
     void CanDragScrollview(bool isOn);
     void ResetDrag();
-    static std::vector<vantor::Ref<vantor::SceneObject>> GetActiveChilds(vantor::Ref<vantor::SceneObject> parent);
+    static std::vector<vantor::Ref<vantor::SceneObject>> GetActiveChilds(
+        vantor::Ref<vantor::SceneObject> parent);
 
 private:
     void SetCount(int count);

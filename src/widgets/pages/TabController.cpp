@@ -107,8 +107,8 @@ void TabController::SortTabGrid() {
 }
 
 void TabController::Describe(Type<TabController>& type) {
-    VANTOR_MEMBERS(type, startSelectTab, curHighLightTab, tabBtnList, delTabChanged, InitData, GetHighlightTab,
-                   SortTabGrid);
+    VANTOR_MEMBERS(type, startSelectTab, curHighLightTab, tabBtnList, delTabChanged, InitData,
+                   GetHighlightTab, SortTabGrid);
     type.Member("OnTabClicked", &TabController::OnTabClicked, "tab");
     type.Member("ChangeTab", &TabController::ChangeTab, "name");
     type.Member("EnableClick", &TabController::EnableClick, "enable");

@@ -29,7 +29,8 @@ private:
 /// A strip of tabs, the children of its grid: one is highlighted, and the view hears of each change.
 class TabController : public vantor::Component {
 public:
-    using TabChangedDelegate = vantor::Callback<void(vantor::Ref<TabButton>), "TabController.TabChangedDelegate">;
+    using TabChangedDelegate =
+        vantor::Callback<void(vantor::Ref<TabButton>), "TabController.TabChangedDelegate">;
 
     static void Describe(vantor::Type<TabController>& type);
 

@@ -110,7 +110,8 @@ void UIAttributePage::OnInactiveClick(Ref<ProUIButton>) {
 void UIAttributePage::Register() {
     if (_TabGrop == 0) return;
     auto& pages = g_TabGroups()[_TabGrop];
-    if (std::find(pages.begin(), pages.end(), Ref<UIAttributePage>(this)) == pages.end()) pages.push_back(this);
+    if (std::find(pages.begin(), pages.end(), Ref<UIAttributePage>(this)) == pages.end())
+        pages.push_back(this);
 }
 
 void UIAttributePage::SetTabGrop(int group) {
@@ -175,8 +176,9 @@ void UIAttributePage::OnEnable() {
 void UIAttributePage::OnFirstFrame() {
     const auto* pages = Group(_TabGrop);
     if (!pages || _DefTab != -1) return;
-    const auto chosen = std::find_if(pages->begin(), pages->end(),
-                                     [](const Ref<UIAttributePage>& page) { return page && page->_DefTab != -1; });
+    const auto chosen = std::find_if(pages->begin(), pages->end(), [](const Ref<UIAttributePage>& page) {
+        return page && page->_DefTab != -1;
+    });
     if (chosen == pages->end()) return;
     const int index = static_cast<int>(chosen - pages->begin());
     for (const Ref<UIAttributePage> page : std::vector(*pages)) {

@@ -47,7 +47,7 @@ public:
 
     vantor::Ref<vantor::SceneObject> ActiveButton, InactiveButton;
     vantor::Ref<vantor::SceneObject> Page;  ///< For the script.
-    bool defaultCallback = true;  ///< A click on the inactive button shows the page.
+    bool defaultCallback = true;            ///< A click on the inactive button shows the page.
     BtnState State = BtnState::Hide;
     vantor::Ref<UIAttributePage> curActivePage, lastActivePage;
 

@@ -105,7 +105,8 @@ void GuildGroupMemDrag::OnFrame() {
     const Ref<Camera> camera = InterfaceCamera::MainCamera();
     if (!IsDragging() || !camera) return;
     m_hits.clear();
-    Physics::CastRayAll(camera->RayThrough(Input::PointerPosition()), Physics::kEndless, Layers::kAll, m_hits);
+    Physics::CastRayAll(camera->RayThrough(Input::PointerPosition()), Physics::kEndless, Layers::kAll,
+                        m_hits);
     for (const RayHit& hit : m_hits) {
         const Ref<SceneObject> group = hit.collider ? hit.collider->Owner() : nullptr;
         if (!group || !group->Get<GuildGroupDragSurface>() || group == mLastOnPressGroup) continue;

@@ -1,8 +1,8 @@
 #include "widgets/small/TextTweens.h"
 
+#include <fmt/format.h>
 #include <cfenv>
 #include <charconv>
-#include <fmt/format.h>
 
 #include "engine/base/PropertyId.h"
 #include "engine/meta/Type.h"
@@ -20,14 +20,16 @@ std::string Grouped(float number, int decimals) {
     std::string text = fmt::format("{:.{}f}", number, decimals);
     const size_t sign = text.starts_with('-') ? 1 : 0;
     const size_t point = text.find('.');
-    for (size_t at = point == std::string::npos ? text.size() : point; at > sign + 3; at -= 3) text.insert(at - 3, ",");
+    for (size_t at = point == std::string::npos ? text.size() : point; at > sign + 3; at -= 3)
+        text.insert(at - 3, ",");
     return text;
 }
 
 std::int64_t ParseInteger(std::string_view text) {
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) throw FormatError("\"{}\" is not a whole number", text);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw FormatError("\"{}\" is not a whole number", text);
     return number;
 }
 
@@ -44,7 +46,8 @@ float ParseFloat(std::string_view text) {
 
 /// (1 - f) from + f to, in single precision, cut towards zero.
 std::int64_t Between(std::int64_t from, std::int64_t to, float factor) {
-    return static_cast<std::int64_t>((1 - factor) * static_cast<float>(from) + static_cast<float>(to) * factor);
+    return static_cast<std::int64_t>((1 - factor) * static_cast<float>(from) +
+                                     static_cast<float>(to) * factor);
 }
 
 }  // namespace

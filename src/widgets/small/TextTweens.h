@@ -20,7 +20,8 @@ public:
 
     /// Starts or restarts the tween on the label's object from the number that it shows to `number`. With
     /// no duration it shows the end at once and stays disabled.
-    static vantor::Ref<TweenCombatText> Begin(vantor::Ref<vantor::Label> label, float duration, std::int64_t number);
+    static vantor::Ref<TweenCombatText> Begin(vantor::Ref<vantor::Label> label, float duration,
+                                              std::int64_t number);
     /// The text of a number, and the unit sprite's name for it.
     static std::string GetCombatString(std::int64_t number);
     /// The number that a text stands for, by the unit sprite's name. A text that is no number is a
