@@ -173,3 +173,24 @@ TEST_F(ListTest, ARowsCallbackMayChangeTheListOrDestroyTheRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListTest, ItsBarShowsTheWindowOfAllItems) {
+    const auto track = ui->AddSprite("red", {180, 0}, {10, 300});
+    const auto bar = track->Owner()->Add<ScrollBar>();
+    bar->foreground = track;
+    view->verticalScrollBar = bar;
+    MakeFilledList(20);
+    // The content is the 20 rows and half a unit: 1,200.5 units, of which 300 are in view.
+    EXPECT_NEAR(bar->BarSize(), 300 / 1200.5f, 1e-4);
+    EXPECT_NEAR(bar->Value(), 0, 1e-4);
+    view->MoveRelative({0, 450.25f, 0});
+    EXPECT_NEAR(bar->Value(), 0.5f, 1e-4);
+
+    view->UpdateScrollbars(bar, 50, 150, 300, 100, false);
+    EXPECT_NEAR(bar->Value(), 0.25f, 1e-5);
+    EXPECT_NEAR(bar->BarSize(), 1 / 3.0f, 1e-5);
+}
+
+}  // namespace
