@@ -29,15 +29,16 @@ bool HasProperty(const Material& material, int id) {
     return material.Has(id) || (material.GetShader() && material.GetShader()->Defaults().Has(id));
 }
 
-}  // namespace
-
-Vector4 panel_clipping::ClipRectangle(const Panel& panel) {
+/// The panel's final clip region.
+Vector4 ClipRectangle(const Panel& panel) {
     const auto [origin, scale] = RootFrame();
     const Vector4 region = panel.FinalClipRegion();
     const Vector3 p = panel.GetTransform()->Position() - origin;
     return {p.x + (region.x - region.z / 2) * scale, p.y + (region.y - region.w / 2) * scale,
             p.x + (region.x + region.z / 2) * scale, p.y + (region.y + region.w / 2) * scale};
 }
+
+}  // namespace
 
 void UIModelClip::OnFirstFrame() {
     m_Width = static_cast<float>(Screen::Width());
@@ -62,7 +63,7 @@ void UIModelClip::OnFrame() {
 
 void UIModelClip::ApplyClip() {
     if (!m_Panel || !m_Panel->HasClipping()) return;
-    const Vector4 clip = panel_clipping::ClipRectangle(*m_Panel);
+    const Vector4 clip = ClipRectangle(*m_Panel);
     const Vector3 origin = RootFrame().first;
     const float s = std::min(m_Height > 0 ? m_Width / m_Height : 1, kWidestAspect);
     for (const Ref<Renderer>& renderer : Owner()->GetAllInChildren<Renderer>()) {
@@ -115,7 +116,7 @@ void UIParticleClip::Resize() {
 
 void UIParticleClip::Clip() {
     if (!m_Panel || !m_Panel->HasClipping()) return;
-    const Vector4 clip = panel_clipping::ClipRectangle(*m_Panel);
+    const Vector4 clip = ClipRectangle(*m_Panel);
     for (const Ref<Renderer>& renderer : Owner()->GetAllInChildren<Renderer>(true)) {
         for (const Ref<Material>& material : renderer->OwnMaterials()) {
             if (material && HasProperty(*material, kClip)) material->SetVector(kClip, clip);

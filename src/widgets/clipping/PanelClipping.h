@@ -4,16 +4,10 @@
 #include "engine/ui/panels/Panel.h"
 #include "engine/ui/widgets/Widget.h"
 
-/// The toolkit clips only its own widgets; these components hand a panel's clip rectangle and alpha to the
-/// models and particles inside it, as the shader properties "_Clip", "_SelfClip" and "_Alpha", and keep their
-/// render queues in step with the widgets around them. A rectangle is (x min, y min, x max, y max) in world
-/// units from the first interface root, which stands at the world's origin. Scripts rely on the spellings.
-namespace panel_clipping {
-
-/// The panel's final clip region in world units from the first interface root.
-vantor::Vector4 ClipRectangle(const vantor::Panel& panel);
-
-}  // namespace panel_clipping
+// The toolkit clips only its own widgets; these components hand a panel's clip rectangle and alpha to the
+// models and particles inside it, as the shader properties "_Clip", "_SelfClip" and "_Alpha", and keep their
+// render queues in step with the widgets around them. A rectangle is (x min, y min, x max, y max) in world
+// units from the first interface root, which stands at the world's origin. Scripts rely on the spellings.
 
 /// Clips the models below it to its panel, and keeps each within a rectangle of its own. A model that is
 /// placed is parked far away for a moment, until its animation has settled.
