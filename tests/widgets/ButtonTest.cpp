@@ -170,4 +170,30 @@ TEST_F(ButtonTest, ACallbackThatThrowsOrClicksAnotherLeavesEveryButtonWorking) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, DropsTooltipsAndDoubleClicksArriveByTheirMessages) {
+    const auto button = Woken(AddButton({}));
+    const auto dragged = SceneObject::Create("Dragged");
+    std::string heard;
+    button->onDropObj = [&](Ref<ProUIButton>, Ref<SceneObject> object) {
+        heard += "drop:" + object->Name() + " ";
+    };
+    button->onTooltipObj = [&](Ref<ProUIButton>, bool show) { heard += show ? "tip " : "untip "; };
+    button->onDoubleClickObj = [&](Ref<ProUIButton>) { heard += "double "; };
+    EventCallback::Add(button->onDoubleClick, [&] { heard += "list "; });
+    button->Owner()->Send("OnDrop", {dragged});
+    button->Owner()->Send("OnTooltip", {true});
+    button->Owner()->Send("OnDoubleClick");
+    EXPECT_EQ(heard, "drop:Dragged tip double list ");
+
+    // A button without its normal image keeps its look, yet still calls back.
+    const auto plain = AddButton({150, 0});
+    plain->mNormalSprite = "";
+    int presses = 0;
+    plain->onPressObj = [&](Ref<ProUIButton>, bool) { ++presses; };
+    Woken(plain);
+    ui->Press({150, 0});
+    EXPECT_EQ(std::pair(Shown(plain), presses), std::pair(std::string("white"), 1));
+    EXPECT_TRUE(plain->isTempNormal);
+}
+
 }  // namespace
