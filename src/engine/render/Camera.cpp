@@ -38,10 +38,11 @@ void main() {
 [fragment]
 in float v_ahead;
 void main() {
-    float depth = clamp((v_ahead - u_clipRange.x) / (u_clipRange.y - u_clipRange.x), 0.0, 1.0);
-    vec3 packed = fract(depth * vec3(1.0, 255.0, 65025.0));
-    packed -= packed.yzz * vec3(1.0 / 255.0, 1.0 / 255.0, 0.0);
-    o_color = vec4(packed, 1.0);
+    // Below 1, which would wrap round to 0.
+    float depth = clamp((v_ahead - u_clipRange.x) / (u_clipRange.y - u_clipRange.x), 0.0, 0.99999);
+    vec3 bits = fract(depth * vec3(1.0, 255.0, 65025.0));
+    bits -= bits.yzz * vec3(1.0 / 255.0, 1.0 / 255.0, 0.0);
+    o_color = vec4(bits, 1.0);
 }
 )";
 
