@@ -1,0 +1,110 @@
+#include "engine/render/Lighting.h"
+#include "scene/quality/EffectSetting.h"
+#include "scene/water/PlanarReflection.h"
+#include "scene/water/SceneFog.h"
+#include "support/drawing/DrawingTest.h"
+
+using namespace vantor;
+
+namespace {
+
+/// A mirror on the ground, a red cube over it and a green one just under it, seen from above and behind.
+class MirrorTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        Atmosphere::Current().ambientLight = Color::White;
+        camera = SceneObject::Create("Camera")->Add<Camera>();
+        camera->GetTransform()->SetPosition({0, 3, -6});
+        camera->GetTransform()->LookAt({0, 0, 2});
+        const auto ground = Primitives::Create(Primitive::Plane);
+        ground->GetTransform()->SetLocalScale({20, 1, 20});
+        ground->Get<Renderer>()->OwnMaterial()->SetShader(Shader::Find("Scene/Mirror"));
+        mirror = ground->Add<MirrorReflect>();
+        AddCube({0, 1, 2}, Color::Red);
+        AddCube({2, -0.6f, 4}, Color::Green);
+    }
+
+    static void AddCube(Vector3 place, Color color) {
+        const auto cube = Primitives::Create(Primitive::Cube);
+        cube->GetTransform()->SetPosition(place);
+        cube->Get<Renderer>()->OwnMaterial()->SetMainColor(color);
+    }
+
+    Color At(const Image& image, Vector3 place) const {
+        const Vector3 point = camera->WorldToScreen(place);
+        return image.At(static_cast<int>(point.x), static_cast<int>(point.y));
+    }
+
+    Ref<Camera> camera;
+    Ref<MirrorReflect> mirror;
+};
+
+TEST_F(MirrorTest, AMirrorShowsWhatIsAboveItAtTheMirroredPlaceAndNothingBelowIt) {
+    EffectSettingManager::Instance().SetCurrentSetting(2);
+    const Image image = Draw();
+    // Four fifths of the reflection over a fifth of the white mirror.
+    EXPECT_THAT(At(image, {0, -1, 2}), IsColor(Color{1, 0.2f, 0.2f}, 0.05f)) << "the red cube's image";
+    EXPECT_THAT(At(image, {2, 0.6f, 4}), IsColor(Color{0.2f, 0.2f, 0.2f}, 0.05f)) << "not the green cube";
+    EXPECT_TRUE(Shader::GlobalKeywords().Has("MIRROR_REFLECTIVE"));
+    ASSERT_TRUE(mirror->ReflectionTexture());
+    EXPECT_EQ(mirror->ReflectionTexture()->Name(), fmt::format("__WaterReflection{}", mirror.Id()));
+
+    const int created = DrawStatistics::Current().createdObjects;
+    Draw();
+    EXPECT_EQ(DrawStatistics::Current().createdObjects, created) << "its camera and texture are made once";
+}
+
+TEST_F(MirrorTest, BelowTheQualityOrFromALevelCameraTheMirrorDrawsNoReflection) {
+    EffectSettingManager::Instance().SetCurrentSetting(1);
+    EXPECT_THAT(At(Draw(), {0, -1, 2}), IsColor(Color::White));
+    EXPECT_TRUE(Shader::GlobalKeywords().Has("MIRROR_SIMPLE"));
+    EXPECT_FALSE(mirror->ReflectionTexture());
+
+    EffectSettingManager::Instance().SetCurrentSetting(2);
+    camera->GetTransform()->SetEuler({});
+    camera->GetTransform()->SetPosition({0, 3, -20});
+    Draw();
+    EXPECT_EQ(CountPixels(mirror->ReflectionTexture()->Read(), Color::Red), 0);
+    camera->isOrthographic = true;
+    Draw();
+    EXPECT_EQ(CountPixels(mirror->ReflectionTexture()->Read(), Color::Red), 0);
+}
+
+TEST_F(MirrorTest, AMirrorSeenInAnotherBeginsNoReflectionOfItsOwn) {
+    EffectSettingManager::Instance().SetCurrentSetting(2);
+    const auto wall = Primitives::Create(Primitive::Quad);
+    wall->GetTransform()->SetPosition({0, 2, 8});
+    wall->GetTransform()->SetEuler({-90, 0, 0});  // Its up axis faces the camera.
+    wall->GetTransform()->SetLocalScale({10, 10, 1});
+    wall->Get<Renderer>()->OwnMaterial()->SetShader(Shader::Find("Scene/Mirror"));
+    wall->Add<MirrorReflect>();
+    Draw();
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+using FogGlobalsTest = EngineTest;
+
+TEST_F(FogGlobalsTest, TheWeatherFogWithItsKeyOffWritesOnlyItsSwitch) {
+    const auto object = SceneObject::Create("Fog");
+    object->SetActive(false);
+    const auto fog = object->Add<WeatherHeightFog>();
+    fog->fogEndDis = 77;
+    object->SetActive(true);
+    EXPECT_EQ(Shader::Globals().GetFloat(PropertyId("_FogPowerLimitNew")), 1);
+    EXPECT_FALSE(Shader::Globals().Has(PropertyId("_FogEndNew")));
+    fog->_FogKey = true;
+    fog->UpdateShaderData();
+    EXPECT_EQ(Shader::Globals().GetFloat(PropertyId("_FogPowerLimitNew")), 0);
+    EXPECT_EQ(Shader::Globals().GetFloat(PropertyId("_FogEndNew")), 77);
+
+    const auto still = SceneObject::Create("Still")->Add<MovDeleteFog>();
+    Atmosphere::Current().hasFog = true;
+    still->SetEnabled(false);
+    still->SetEnabled(true);
+    EXPECT_FALSE(Atmosphere::Current().hasFog);
+    DestroyNow(still->Owner());
+    EXPECT_TRUE(Atmosphere::Current().hasFog);
+}
+
+}  // namespace
