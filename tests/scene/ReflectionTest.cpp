@@ -1,4 +1,6 @@
+#include "engine/base/Text.h"
 #include "engine/render/Lighting.h"
+#include "engine/scene/Scenes.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/water/PlanarReflection.h"
 #include "scene/water/SceneFog.h"
@@ -81,6 +83,69 @@ TEST_F(MirrorTest, AMirrorSeenInAnotherBeginsNoReflectionOfItsOwn) {
     wall->Add<MirrorReflect>();
     Draw();
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+/// White water on its layer, seen from above and behind, with a cube standing over it.
+class WaterTest : public DrawingTest {
+protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        camera = SceneObject::Create("Camera")->Add<Camera>();
+        camera->GetTransform()->SetPosition({0, 3, -6});
+        camera->GetTransform()->LookAt({0, 0, 2});
+        const auto cube = Primitives::Create(Primitive::Cube);
+        cube->GetTransform()->SetPosition({0, 1, 2});
+    }
+
+    Ref<WaterReflect> AddWater(std::string name, float x) {
+        const auto water = Primitives::Create(Primitive::Plane);
+        water->SetName(std::move(name));
+        water->SetLayer(Layers::NumberOf("Water"));
+        water->GetTransform()->SetPosition({x, 0, 4});
+        water->GetTransform()->SetLocalScale({4, 1, 20});
+        water->Get<Renderer>()->OwnMaterial()->SetShader(Shader::Find("Scene/Water"));
+        const auto reflection = water->Add<WaterReflect>();
+        reflection->runtimeReflective = true;
+        return reflection;
+    }
+
+    float At(const Image& image, Vector3 place) const {
+        const Vector3 point = camera->WorldToScreen(place);
+        return image.At(static_cast<int>(point.x), static_cast<int>(point.y)).g;
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(WaterTest, EachWaterShadesWhatStandsOverItFromItsOwnMask) {
+    const auto left = AddWater("Lake", -2), right = AddWater("Pond", 2);
+    const Image image = Draw();
+    EXPECT_NEAR(At(image, {-0.3f, -1, 2}), 0.5f, 0.05f) << "the grey shadow colour under the cube's image";
+    EXPECT_NEAR(At(image, {-1.5f, 0, 8}), 1, 0.05f);
+    EXPECT_NEAR(At(image, {0.3f, -1, 2}), 0.5f, 0.05f);
+    EXPECT_NE(left->ReflectionTexture(), right->ReflectionTexture());
+    EXPECT_TRUE(Shader::GlobalKeywords().Has("_RUNTIME_REFLECTIVE"));
+    EXPECT_FALSE(WaterReflect::s_InsideWater);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(WaterTest, WaterTakesItsScenesTexturesAndAKeywordNamedAsItself) {
+    Texture white(1, 1);
+    white.SetPixel(0, 0, Color::White);
+    const std::string png = text::Decode(white.EncodePng());
+    for (const char* kind : {"_WaterTex", "_WaterColor"})
+        world.AddToPackage(fmt::format("Resources/WaterTextures/{}{}.png", Scenes::ActiveName(), kind), png);
+    std::vector<Ref<SceneObject>> waters;
+    for (const char* name : {"Lake", "LakeR"}) {
+        waters.push_back(AddWater(name, 0)->Owner());
+        waters.back()->Add<WaterEffect>();
+    }
+    world.Step();
+    for (const auto& water : waters) {
+        const Ref<Material> material = water->Get<Renderer>()->SharedMaterial();
+        EXPECT_TRUE(material->GetTexture(PropertyId("_AlphaTex"))) << water->Name();
+        EXPECT_EQ(material->HasKeyword(water->Name()), water->Name() == "Lake");
+    }
 }
 
 using FogGlobalsTest = EngineTest;
