@@ -1,4 +1,6 @@
+#include "engine/scene/BuiltIn.h"
 #include "host/GfxLogicBrige.h"
+#include "scene/effects/CameraEffectManager.h"
 #include "scene/shadow/ProjectorManager.h"
 #include "support/drawing/DrawingTest.h"
 
@@ -124,6 +126,32 @@ TEST_F(ShadowTest, SwitchingLevelsLeavesTheGraphicsObjectsAsTheyWere) {
     manager->SetLevel(1);
     Draw();
     EXPECT_EQ(DrawStatistics::Current().liveObjects, live);
+}
+
+using PackagedEffectsTest = DrawingTest;
+
+TEST_F(PackagedEffectsTest, TheAppPackageHoldsTheEffectLibraryAndTheShadowRig) {
+    const auto library = BuiltIn::Load<SceneObject>("Effects/CameraEffectManager.template")->Clone();
+    const auto manager = library->Get<CameraEffectManager>();
+    for (const char* name : {"RadialBlur", "RippleEffect", "CenterBlur", "MotionBlur", "BoxBlur", "BlurBox", "FastBlur"})
+        EXPECT_TRUE(manager->GetShader(name)) << name;
+
+    const auto view = SceneObject::Create("Main Camera")->Add<Camera>();
+    view->GetTransform()->SetPosition({0, 20, 0});
+    view->GetTransform()->SetEuler({90, 0, 0});
+    view->isOrthographic = true;
+    const auto ground = Primitives::Create(Primitive::Plane);
+    ground->GetTransform()->SetLocalScale({30, 1, 30});
+    ground->Get<Renderer>()->OwnMaterial()->SetShader(Shader::Find("Unlit/Color"));
+    const auto player = Primitives::Create(Primitive::Cube);
+    player->SetLayer(kMainPlayerLayer);
+    player->GetTransform()->SetPosition({0, 0.5f, 0});
+    GfxLogicBrige::Instance().GoMainPlayer = player;
+    const auto rig = BuiltIn::Load<SceneObject>("Effects/ShadowRig.template")->Clone();
+    rig->Get<ProjectorManager>()->SetLevel(1);
+    Draw();
+    const Vector3 beyond = view->WorldToScreen({0, 0, 1});
+    EXPECT_NEAR(Draw().At(static_cast<int>(beyond.x), static_cast<int>(beyond.y)).g, 0.5f, 0.05f);
 }
 
 }  // namespace
