@@ -90,7 +90,8 @@ struct EffectScene {
         shadow->SetLevel(1);
 
         manager->Show(2, {0, 0.17f, 2.8f, 10, -1});
-        for (int i = 0; i < 70; ++i) world.Step();  // Past the fade-in, and long enough for the pool to settle.
+        for (int i = 0; i < 70; ++i)
+            world.Step();  // Past the fade-in, and long enough for the pool to settle.
     }
 
     TestWorld& world = bench::World([](TestWorld& world) {
@@ -145,8 +146,8 @@ BENCHMARK(SwitchingEffectsAndShadows)->Iterations(1)->Repetitions(1);
 const bench::Target kTargets[] = {
     bench::Counter("Allocations in a steady frame with every effect on", "SteadyFrameWithEveryEffect",
                    "allocations", 0),
-    bench::Counter("Graphics objects made in steady frames with every effect on", "SteadyFrameWithEveryEffect",
-                   "created", 0),
+    bench::Counter("Graphics objects made in steady frames with every effect on",
+                   "SteadyFrameWithEveryEffect", "created", 0),
     bench::Counter("Live graphics objects gained or lost by 1,000 switches", "SwitchingEffectsAndShadows",
                    "live change", 0),
 };

@@ -19,8 +19,8 @@ void SceneLogic::OnWake() {
     if (camera) {
         camera->background = Color::Black;
         camera->allowsHdr = true;
-        for (const int layer : {KXGameConst::LAY_IDX_UI, KXGameConst::LAY_IDX_UIswipe, KXGameConst::LAY_IDX_ArtifactBg,
-                                KXGameConst::LAY_IDX_JoyStick})
+        for (const int layer : {KXGameConst::LAY_IDX_UI, KXGameConst::LAY_IDX_UIswipe,
+                                KXGameConst::LAY_IDX_ArtifactBg, KXGameConst::LAY_IDX_JoyStick})
             camera->cullingMask &= ~Layers::MaskOf(layer);
     }
     GfxLogicBrige::Instance().SceneLogic = this;

@@ -1,7 +1,7 @@
+#include "engine/render/Camera.h"
 #include "host/GfxLogicBrige.h"
 #include "scene/SceneLogic.h"
 #include "support/EngineTest.h"
-#include "engine/render/Camera.h"
 
 using namespace vantor;
 

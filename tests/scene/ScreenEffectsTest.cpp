@@ -110,7 +110,8 @@ protected:
         const auto holder = SceneObject::Create("Effects");
         holder->SetActive(false);
         manager = holder->Add<CameraEffectManager>();
-        for (const char* name : {"Effects/RadialBlur", "Effects/CenterBlur", "Effects/RippleEffect", "Effects/FastBlur"})
+        for (const char* name :
+             {"Effects/RadialBlur", "Effects/CenterBlur", "Effects/RippleEffect", "Effects/FastBlur"})
             manager->m_ShaderLibs.push_back(Shader::Find(name));
         manager->m_ShaderLibs.push_back(Shader::Find("zq/Effect/RadialBlur"));
         holder->SetActive(true);

@@ -133,7 +133,8 @@ using PackagedEffectsTest = DrawingTest;
 TEST_F(PackagedEffectsTest, TheAppPackageHoldsTheEffectLibraryAndTheShadowRig) {
     const auto library = BuiltIn::Load<SceneObject>("Effects/CameraEffectManager.template")->Clone();
     const auto manager = library->Get<CameraEffectManager>();
-    for (const char* name : {"RadialBlur", "RippleEffect", "CenterBlur", "MotionBlur", "BoxBlur", "BlurBox", "FastBlur"})
+    for (const char* name :
+         {"RadialBlur", "RippleEffect", "CenterBlur", "MotionBlur", "BoxBlur", "BlurBox", "FastBlur"})
         EXPECT_TRUE(manager->GetShader(name)) << name;
 
     const auto view = SceneObject::Create("Main Camera")->Add<Camera>();

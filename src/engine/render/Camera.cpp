@@ -300,8 +300,7 @@ void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
 
 void Camera::Describe(Type<Camera>& type) {
     VANTOR_MEMBERS(type, isOrthographic, fieldOfView, orthographicSize, nearPlane, farPlane, depth,
-                   cullingMask, clearMode, background, target, cullsSpherically, allowsHdr,
-                   depthTextureMode);
+                   cullingMask, clearMode, background, target, cullsSpherically, allowsHdr, depthTextureMode);
     VANTOR_CONSTANTS(type, kDepthFlag);
     VANTOR_PROPERTIES(type, InvertCulling);
     VANTOR_STORED_PROPERTIES(type, LayerCullDistances);

@@ -108,13 +108,15 @@ void DrawList::Add(Renderer& renderer, Mesh& mesh, float ahead) {
 void DrawList::Draw() {
     std::ranges::sort(m_items, {}, &Item::order);
     for (const Item& item : m_items) {
-        const drawing::Surface surface{*item.mesh, item.part, item.material ? *item.material : FaultMaterial(),
-                                       &item.renderer->Properties(),
-                                       item.renderer->GetTransform()->LocalToWorld()};
-        const bool isDrawn = m_replacement ? item.material && drawing::DrawAs(surface, *m_replacement, item.pass)
-                                           : item.material && drawing::Draw(surface);
-        if (!isDrawn && !m_replacement) (void)drawing::Draw({*item.mesh, item.part, FaultMaterial(),
-                                                             &item.renderer->Properties(), surface.objectToWorld});
+        const drawing::Surface surface{
+            *item.mesh, item.part, item.material ? *item.material : FaultMaterial(),
+            &item.renderer->Properties(), item.renderer->GetTransform()->LocalToWorld()};
+        const bool isDrawn = m_replacement
+                                 ? item.material && drawing::DrawAs(surface, *m_replacement, item.pass)
+                                 : item.material && drawing::Draw(surface);
+        if (!isDrawn && !m_replacement)
+            (void)drawing::Draw({*item.mesh, item.part, FaultMaterial(), &item.renderer->Properties(),
+                                 surface.objectToWorld});
     }
     if (!m_replacement) DrawProjections();
 }

@@ -54,9 +54,11 @@ Ref<PostProcessProfile> PostProcessLayer::ActiveProfile() const {
 
 void PostProcessLayer::OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     const Ref<PostProcessProfile> profile = ActiveProfile();
-    const BloomSettings* bloom = profile && profile->bloom && profile->bloom->active ? profile->bloom.get() : nullptr;
-    const ColorGradingSettings* grading =
-        profile && profile->colorGrading && profile->colorGrading->active ? profile->colorGrading.get() : nullptr;
+    const BloomSettings* bloom =
+        profile && profile->bloom && profile->bloom->active ? profile->bloom.get() : nullptr;
+    const ColorGradingSettings* grading = profile && profile->colorGrading && profile->colorGrading->active
+                                              ? profile->colorGrading.get()
+                                              : nullptr;
     const float intensity = bloom ? Effective(bloom->intensity, 0) : 0;
     if (intensity <= 0) bloom = nullptr;
     if (!bloom && !grading) return FullScreen::Copy(source, destination);
@@ -71,7 +73,8 @@ void PostProcessLayer::OnImage(Ref<RenderTexture> source, Ref<RenderTexture> des
         RenderTexture::GiveBack(blurred);
     });
     if (bloom) {
-        material.SetVector(kBloomParameters, {Effective(bloom->threshold, 1), Effective(bloom->clamp, 65472), intensity});
+        material.SetVector(kBloomParameters,
+                           {Effective(bloom->threshold, 1), Effective(bloom->clamp, 65472), intensity});
         material.SetColor(kBloomColor, Effective(bloom->color));
         const int width = source->Width() / 4, height = source->Height() / 4;
         bright = RenderTexture::Borrow(width, height, source->Format());

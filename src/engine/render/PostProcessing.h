@@ -19,10 +19,10 @@ struct ColorParameter {
 /// Bright parts of the picture bleed light into their surroundings.
 struct BloomSettings {
     bool active = true;
-    FloatParameter intensity;                  ///< 0 by default: no bloom.
-    FloatParameter threshold{false, 1};        ///< Brightness from which a pixel blooms.
-    FloatParameter clamp{false, 65472};        ///< The brightest a pixel may bloom with.
-    ColorParameter color;                      ///< Tints the bloom.
+    FloatParameter intensity;            ///< 0 by default: no bloom.
+    FloatParameter threshold{false, 1};  ///< Brightness from which a pixel blooms.
+    FloatParameter clamp{false, 65472};  ///< The brightest a pixel may bloom with.
+    ColorParameter color;                ///< Tints the bloom.
 };
 
 /// Shifts the colours of the whole picture. Every value is 0 by default, which changes nothing.

@@ -102,8 +102,9 @@ bool Renderer::HasDrawListeners() {
     const auto& components = Owner()->Components();
     const std::pair<size_t, std::uint64_t> now{components.size(), components.back().Id()};
     if (std::exchange(m_scannedComponents, now) != now) {
-        m_hasDrawListeners = std::ranges::any_of(
-            components, [](const Ref<Component>& component) { return dynamic_cast<DrawListener*>(component.Get()); });
+        m_hasDrawListeners = std::ranges::any_of(components, [](const Ref<Component>& component) {
+            return dynamic_cast<DrawListener*>(component.Get());
+        });
     }
     return m_hasDrawListeners;
 }

@@ -59,7 +59,8 @@ void Parser::Read(std::string_view line, int number) {
     } else if (!IsBlankOrComment(line)) {
         Words words(trimmed);
         const std::string_view key = words.Next();
-        m_source.passes.empty() ? ReadSetting(key, words) : ReadPassSetting(key, words, m_source.passes.back());
+        m_source.passes.empty() ? ReadSetting(key, words)
+                                : ReadPassSetting(key, words, m_source.passes.back());
         words.ExpectEnd();
     }
 }

@@ -16,7 +16,8 @@ const int kClipToWorld = PropertyId("u_clipToWorld");
 
 void Skybox::DrawFor(const Camera& camera, const Matrix4& worldToClip, RenderTexture& target) {
     const Ref<Skybox> own = camera.Owner()->Get<Skybox>();
-    const Ref<Material> sky = own && own->IsRunning() && own->material ? own->material : Atmosphere::Current().skybox;
+    const Ref<Material> sky =
+        own && own->IsRunning() && own->material ? own->material : Atmosphere::Current().skybox;
     if (!sky) return;
     Shader::Globals().SetMatrix(kClipToWorld, worldToClip.Inverse());
     FullScreen::Draw(nullptr, &target, sky);

@@ -39,9 +39,12 @@ Ref<Camera> CameraEffectManager::CameraOrMain(Ref<Camera> camera) {
 
 void CameraEffectManager::Show(int nType, const std::vector<float>& lstParam) {
     switch (static_cast<Camera_Effect_Type>(nType)) {
-        case Camera_Effect_Type::RadialBlur: return ShowEffect<RadialBlur>(CAMERA_EFFECT_RADIABLUR, nullptr, lstParam);
-        case Camera_Effect_Type::Ripple: return ShowEffect<RippleEffect>(CAMERA_EFFECT_RIPPLE, nullptr, lstParam);
-        case Camera_Effect_Type::CenterBlur: return ShowEffect<CenterBlur>(CAMERA_EFFECT_CENTERBLUR, nullptr, lstParam);
+        case Camera_Effect_Type::RadialBlur:
+            return ShowEffect<RadialBlur>(CAMERA_EFFECT_RADIABLUR, nullptr, lstParam);
+        case Camera_Effect_Type::Ripple:
+            return ShowEffect<RippleEffect>(CAMERA_EFFECT_RIPPLE, nullptr, lstParam);
+        case Camera_Effect_Type::CenterBlur:
+            return ShowEffect<CenterBlur>(CAMERA_EFFECT_CENTERBLUR, nullptr, lstParam);
     }
 }
 
@@ -123,7 +126,8 @@ void CameraEffectManager::Describe(Type<CameraEffectManager>& type) {
     type.Constant("CAMERA_EFFECT_NPCALPHA", std::string(CAMERA_EFFECT_NPCALPHA));
     type.Constant("CAMERA_EFFECT_NPC", std::string(CAMERA_EFFECT_NPC));
     type.Constant("EFFECT_SCENEOCCLUSION", std::string(EFFECT_SCENEOCCLUSION));
-    type.Member("Show", Overload<int, const std::vector<float>&>(&CameraEffectManager::Show), "nType, lstParam");
+    type.Member("Show", Overload<int, const std::vector<float>&>(&CameraEffectManager::Show),
+                "nType, lstParam");
     type.Member("Hide", Overload<int>(&CameraEffectManager::Hide), "nType");
     type.Member("ShowBoxBlur", Overload<int>(&CameraEffectManager::ShowBoxBlur), "downSample");
     type.Member("ShowBoxBlur", &CameraEffectManager::ShowBoxBlurOn, "camera, downSample");
@@ -140,9 +144,11 @@ void CameraEffectManager::Describe(Type<CameraEffectManager>& type) {
         },
         "camera");
     type.Extension(
-        "HideMotionBlur", +[](CameraEffectManager& self, Ref<Camera> camera) {
+        "HideMotionBlur",
+        +[](CameraEffectManager& self, Ref<Camera> camera) {
             self.HideEffect<MotionBlur>(CAMERA_EFFECT_MOTIONBLUR, camera);
-        }, "camera");
+        },
+        "camera");
     type.Extension(
         "ShowBoxBlurEffect",
         +[](CameraEffectManager& self, Ref<Camera> camera) {
@@ -150,9 +156,11 @@ void CameraEffectManager::Describe(Type<CameraEffectManager>& type) {
         },
         "camera");
     type.Extension(
-        "HideBoxBlurEffect", +[](CameraEffectManager& self, Ref<Camera> camera) {
+        "HideBoxBlurEffect",
+        +[](CameraEffectManager& self, Ref<Camera> camera) {
             self.HideEffect<BoxBlur>(CAMERA_EFFECT_BOXBLUR, camera);
-        }, "camera");
+        },
+        "camera");
 }
 
 VANTOR_TYPE(CameraEffectManager);

@@ -5,8 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
 #include "scene/effects/ImageEffectBase.h"
 
 /// The one place that puts screen effects on the scene's main camera: timed effects by kind, the blur
@@ -47,7 +47,8 @@ public:
     void Hide(int nType);
     /// The same for any effect type, on `camera` or else the main camera.
     template <std::derived_from<ImageEffectBase> T>
-    void ShowEffect(const std::string& shaderName, vantor::Ref<vantor::Camera> camera, const std::vector<float>& paramList);
+    void ShowEffect(const std::string& shaderName, vantor::Ref<vantor::Camera> camera,
+                    const std::vector<float>& paramList);
     template <std::derived_from<ImageEffectBase> T>
     void HideEffect(const std::string& shaderName, vantor::Ref<vantor::Camera> camera = nullptr);
 
@@ -84,8 +85,8 @@ void CameraEffectManager::ShowEffect(const std::string& shaderName, vantor::Ref<
     const vantor::Ref<vantor::Shader> shader = GetShader(shaderName);
     if (ImageEffectBase::IsSettingLimited() || !shader) return;
     if (!paramList.empty() && paramList.size() < T::kParameterCount)
-        return vantor::Log::Error("the effect \"{}\" needs {} parameters, not {}", shaderName, T::kParameterCount,
-                                  paramList.size());
+        return vantor::Log::Error("the effect \"{}\" needs {} parameters, not {}", shaderName,
+                                  T::kParameterCount, paramList.size());
     camera = CameraOrMain(camera);
     if (!camera) return;
     vantor::Ref<T> effect = camera->Owner()->template Get<T>();

@@ -31,7 +31,8 @@ void ImageEffectBase::OnInitParams(const std::vector<float>& lstParam) {
     m_fDelay = lstParam[0] == -1 ? 0 : lstParam[0];
 }
 
-void ImageEffectBase::CheckLength(const std::vector<float>& lstParam, size_t needed, std::string_view effect) {
+void ImageEffectBase::CheckLength(const std::vector<float>& lstParam, size_t needed,
+                                  std::string_view effect) {
     if (lstParam.size() < needed)
         throw Error("the {} needs {} parameters, not {}", effect, needed, lstParam.size());
 }
@@ -140,9 +141,9 @@ void RadialBlur::BufferRenderImage(Ref<RenderTexture> source, Ref<RenderTexture>
 // RippleEffect
 
 Curve RippleEffect::DefaultWaveform() {
-    constexpr std::pair<float, float> kKeys[] = {{0, 0.5f},     {0.05f, 1},    {0.15f, 0.1f}, {0.25f, 0.8f},
-                                                 {0.35f, 0.3f}, {0.45f, 0.6f}, {0.55f, 0.4f}, {0.65f, 0.55f},
-                                                 {0.75f, 0.46f}, {0.85f, 0.52f}, {0.99f, 0.5f}};
+    constexpr std::pair<float, float> kKeys[] = {
+        {0, 0.5f},     {0.05f, 1},     {0.15f, 0.1f},  {0.25f, 0.8f},  {0.35f, 0.3f}, {0.45f, 0.6f},
+        {0.55f, 0.4f}, {0.65f, 0.55f}, {0.75f, 0.46f}, {0.85f, 0.52f}, {0.99f, 0.5f}};
     Curve curve;
     for (const auto& [time, value] : kKeys) curve.keys.push_back({time, value, 0, 0});
     return curve;
@@ -153,7 +154,8 @@ void RippleEffect::OnWake() {
     constexpr int kTexels = 256;
     Bytes alphas(kTexels);
     for (int i = 0; i < kTexels; ++i)
-        alphas[i] = static_cast<std::uint8_t>(std::clamp(waveform.Evaluate(i / 256.0f), 0.0f, 1.0f) * 255 + 0.5f);
+        alphas[i] =
+            static_cast<std::uint8_t>(std::clamp(waveform.Evaluate(i / 256.0f), 0.0f, 1.0f) * 255 + 0.5f);
     gradTexture = Make<Texture>(kTexels, 1, TextureFormat::Alpha, std::move(alphas));
     gradTexture->SetWrap(TextureWrap::Clamp);
     gradTexture->SetFilter(TextureFilter::Smooth);
@@ -239,7 +241,8 @@ void MotionBlur::RenderImage(Ref<RenderTexture> source, Ref<RenderTexture> desti
         return FullScreen::Copy(accumTexture, destination);
     }
     _delayTime = 0;
-    if (!accumTexture || accumTexture->Width() != source->Width() || accumTexture->Height() != source->Height()) {
+    if (!accumTexture || accumTexture->Width() != source->Width() ||
+        accumTexture->Height() != source->Height()) {
         DestroyNow(accumTexture);
         accumTexture = Make<RenderTexture>(source->Width(), source->Height());
         FullScreen::Copy(source, accumTexture);
@@ -283,7 +286,8 @@ void CenterBlur::Describe(Type<CenterBlur>& type) {
 
 void RippleEffect::Describe(Type<RippleEffect>& type) {
     type.Base<ImageEffectBase>();
-    VANTOR_MEMBERS(type, waveform, refractionStrength, reflectionColor, reflectionStrength, waveSpeed, dropInterval);
+    VANTOR_MEMBERS(type, waveform, refractionStrength, reflectionColor, reflectionStrength, waveSpeed,
+                   dropInterval);
     VANTOR_GETTERS(type, GradTexture);
 }
 

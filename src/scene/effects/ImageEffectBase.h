@@ -32,7 +32,8 @@ protected:
     /// Reads parameter 0, the delay; -1 counts as 0. A list that is too short is an Error.
     virtual void OnInitParams(const std::vector<float>& lstParam);
     virtual void UpdateImageEffect() {}
-    virtual void RenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination);
+    virtual void RenderImage(vantor::Ref<vantor::RenderTexture> source,
+                             vantor::Ref<vantor::RenderTexture> destination);
     /// Whether it draws through its material also while it does not play.
     virtual bool DrawsWhenIdle() const { return false; }
     static void CheckLength(const std::vector<float>& lstParam, size_t needed, std::string_view effect);
@@ -40,7 +41,8 @@ protected:
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDisable() override;
-    void OnImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) final;
+    void OnImage(vantor::Ref<vantor::RenderTexture> source,
+                 vantor::Ref<vantor::RenderTexture> destination) final;
 
     vantor::Ref<vantor::Material> m_Material;
     bool m_IsPlaying = false;
@@ -57,8 +59,8 @@ public:
     float m_fSampleDist = 0.17f;
     float m_fSampleStrength = 0;
     float m_fStrengthMax = 2.8f;
-    float m_fBlurSpeed = 10;   ///< Strength per second.
-    float m_fDuartion = -1;    ///< Seconds held after the fade-in; -1 holds until Hide.
+    float m_fBlurSpeed = 10;  ///< Strength per second.
+    float m_fDuartion = -1;   ///< Seconds held after the fade-in; -1 holds until Hide.
     float tempSampleStrength = 0;
     float tempSampleDist = 0.5f;
     float tempDuartion = 0;
@@ -68,8 +70,10 @@ protected:
     virtual float FadeOutShare() const { return 0.5f; }
     void OnInitParams(const std::vector<float>& lstParam) override;
     void UpdateImageEffect() override;
-    void RenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
-    void BufferRenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination);
+    void RenderImage(vantor::Ref<vantor::RenderTexture> source,
+                     vantor::Ref<vantor::RenderTexture> destination) override;
+    void BufferRenderImage(vantor::Ref<vantor::RenderTexture> source,
+                           vantor::Ref<vantor::RenderTexture> destination);
 };
 
 /// The same blur weighted towards the centre, which fades out as fast as it fades in.
@@ -99,7 +103,9 @@ public:
             time = 0;
         }
         void Update(float delta) { time += delta; }
-        vantor::Vector4 MakeShaderParameter(float aspect) const { return {position.x * aspect, position.y, time, 0}; }
+        vantor::Vector4 MakeShaderParameter(float aspect) const {
+            return {position.x * aspect, position.y, time, 0};
+        }
     };
 
     vantor::Curve waveform = DefaultWaveform();
@@ -119,7 +125,8 @@ protected:
     void OnDestroy() override;
     void OnInitParams(const std::vector<float>& lstParam) override;
     void UpdateImageEffect() override;
-    void RenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    void RenderImage(vantor::Ref<vantor::RenderTexture> source,
+                     vantor::Ref<vantor::RenderTexture> destination) override;
     void UpdateShaderParameters();
     vantor::Routine StartEffectAfterDelay(float delay);
 
@@ -136,7 +143,8 @@ public:
 
 protected:
     bool DrawsWhenIdle() const override { return true; }
-    void RenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    void RenderImage(vantor::Ref<vantor::RenderTexture> source,
+                     vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// Lays every picture over the ones before, so that movement smears. It draws whether it plays or not.
@@ -150,7 +158,8 @@ public:
 protected:
     bool DrawsWhenIdle() const override { return true; }
     void OnDisable() override;
-    void RenderImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    void RenderImage(vantor::Ref<vantor::RenderTexture> source,
+                     vantor::Ref<vantor::RenderTexture> destination) override;
 
     vantor::Ref<vantor::RenderTexture> accumTexture;
     float _delayTime = 0.1f;

@@ -21,7 +21,8 @@ protected:
     virtual bool Supported() const { return true; }
     virtual bool KeepsMaterial() const { return false; }
     /// Draws the filtered picture; false leaves it to be copied unchanged.
-    virtual bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) = 0;
+    virtual bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                        vantor::Ref<vantor::RenderTexture> destination) = 0;
     /// Also run when it first runs.
     virtual void CreateMaterials() {}
 
@@ -32,7 +33,8 @@ protected:
     void OnFirstFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnImage(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) final;
+    void OnImage(vantor::Ref<vantor::RenderTexture> source,
+                 vantor::Ref<vantor::RenderTexture> destination) final;
 
     vantor::Ref<vantor::Material> m_material;
 };

@@ -71,9 +71,11 @@ bool ImageEffect_BlurOptimized::Filter(Ref<RenderTexture> source, Ref<RenderText
         const float offset = i;
         m_material->SetVector(ShaderProp::Parameter(),
                               {BlurSize * widthShare + offset, -BlurSize * widthShare - offset, 0, 0});
-        FullScreen::Draw(current.Get(), next.Take(width, height, source->Format()), m_material, isSgx ? 3 : 1);
+        FullScreen::Draw(current.Get(), next.Take(width, height, source->Format()), m_material,
+                         isSgx ? 3 : 1);
         current.Swap(next);
-        FullScreen::Draw(current.Get(), next.Take(width, height, source->Format()), m_material, isSgx ? 4 : 2);
+        FullScreen::Draw(current.Get(), next.Take(width, height, source->Format()), m_material,
+                         isSgx ? 4 : 2);
         current.Swap(next);
     }
     FullScreen::Copy(current.Get(), destination);
@@ -92,10 +94,12 @@ bool ImageEffect_BlurBox::Filter(Ref<RenderTexture> source, Ref<RenderTexture> d
     const int width = source->Width() / divisor, height = source->Height() / divisor;
     Borrowed current, next;
     // The first and third taps are the same corner; the blur has always looked so.
-    FullScreen::DrawFourTap(source, current.Take(width, height), m_material, {{{1, 1}, {-1, 1}, {1, 1}, {1, -1}}});
+    FullScreen::DrawFourTap(source, current.Take(width, height), m_material,
+                            {{{1, 1}, {-1, 1}, {1, 1}, {1, -1}}});
     for (int i = 0; i < 2; ++i) {
         const float o = 0.5f + i * BlurSize;
-        FullScreen::DrawFourTap(current.Get(), next.Take(width, height), m_material, {{{-o, -o}, {-o, o}, {o, o}, {o, -o}}});
+        FullScreen::DrawFourTap(current.Get(), next.Take(width, height), m_material,
+                                {{{-o, -o}, {-o, o}, {o, o}, {o, -o}}});
         current.Swap(next);
     }
     FullScreen::Copy(current.Get(), destination);
@@ -252,7 +256,8 @@ bool SceneHeightFog::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destin
     const float halfHeight = near * std::tan(camera.fieldOfView * kRadiansPerDegree / 2);
     const Vector3 up = pose.Up() * halfHeight, right = pose.Right() * camera.Aspect() * halfHeight,
                   forward = pose.Forward() * near;
-    Vector3 corners[] = {forward + up - right, forward - up - right, forward + up + right, forward - up + right};
+    Vector3 corners[] = {forward + up - right, forward - up - right, forward + up + right,
+                         forward - up + right};
     const float scale = corners[0].Length() / near;
     for (Vector3& corner : corners) corner = corner.Normalized() * scale;
     const Matrix4 rows{WithW(corners[0]), WithW(corners[1]), WithW(corners[2]), WithW(corners[3])};
@@ -322,7 +327,8 @@ void RadialBlurEffect1::Describe(Type<RadialBlurEffect1>& type) {
 
 void SceneHeightFog::Describe(Type<SceneHeightFog>& type) {
     type.Base<CameraFilter>();
-    VANTOR_MEMBERS(type, shader, _camera, fogStrength, fogColor, fogStartDis, fogEndDis, key, diskey, fogDistance);
+    VANTOR_MEMBERS(type, shader, _camera, fogStrength, fogColor, fogStartDis, fogEndDis, key, diskey,
+                   fogDistance);
 }
 
 VANTOR_TYPE(ImageEffect_BlurOptimized);

@@ -18,7 +18,8 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurBoxShader; }
     vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// A downsampled four-tap box blur. Its shader is the library's "BlurBox".
@@ -33,7 +34,8 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurBoxShader; }
     vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// A blurred picture with a clear circle around a point, in pixels of the picture.
@@ -49,7 +51,8 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurAndHollowShader; }
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// Recolours the picture through a look-up texture.
@@ -65,7 +68,8 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return m_Shader; }
     vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
     void CreateMaterials() override { GetMaterial(); }
 };
 
@@ -79,7 +83,8 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return m_Shader; }
     vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
     void CreateMaterials() override { GetMaterial(); }
 };
 
@@ -97,7 +102,8 @@ protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return RadialBlurShader; }
     vantor::Ref<vantor::Shader> FindShader() override;
     bool Supported() const override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// Bloom for phones, while the bloom setting is on. It keeps its material.
@@ -118,7 +124,8 @@ protected:
     bool Supported() const override;
     bool KeepsMaterial() const override { return true; }
     void CreateMaterials() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// Tints the picture with a glow colour.
@@ -136,7 +143,8 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return curShader; }
     void CreateMaterials() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// The base of filters that make their material through GenerateMaterial, keep it, and need nothing else.
@@ -166,7 +174,8 @@ public:
 
 protected:
     void OnFirstFrame() override {}  // It has no start-up rule: without a material it copies.
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };
 
 /// Fog below a height, found from the depth that `_camera` draws. It keeps its material.
@@ -189,5 +198,6 @@ protected:
     bool KeepsMaterial() const override { return true; }
     void OnWake() override;
     void OnFirstFrame() override {}  // No start-up rule.
-    bool Filter(vantor::Ref<vantor::RenderTexture> source, vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(vantor::Ref<vantor::RenderTexture> source,
+                vantor::Ref<vantor::RenderTexture> destination) override;
 };

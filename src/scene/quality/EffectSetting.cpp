@@ -34,9 +34,11 @@ void EffectSettingCollection::OnWake() {
         if (setting->effectMode == EffectMode::Medium || setting->effectMode == EffectMode::High)
             m_SettingList[setting->effectMode].push_back(setting);
         else if (setting->effectMode != EffectMode::Low)
-            Log::Error("the effect part \"{}\" has no quality {}", setting->Name(), static_cast<int>(setting->effectMode));
+            Log::Error("the effect part \"{}\" has no quality {}", setting->Name(),
+                       static_cast<int>(setting->effectMode));
         if (bChangeAlphaByMainPanel) {
-            if (const Ref<Renderer> renderer = setting->Owner()->Get<Renderer>()) renderers.push_back(renderer);
+            if (const Ref<Renderer> renderer = setting->Owner()->Get<Renderer>())
+                renderers.push_back(renderer);
         }
     }
     EffectSettingManager::Instance().AddEffectSettingCollection(this);
@@ -51,14 +53,17 @@ void EffectSettingCollection::OnDestroy() {
 void EffectSettingCollection::OnSettingChange() {
     if (!Owner()->IsActive()) return;
     const int wanted = EffectSettingManager::Instance().CurrentSetting();
-    for (int mode = m_CurrentSetting + 1; mode <= wanted; ++mode) SetEffectActive(static_cast<EffectMode>(mode), true);
-    for (int mode = m_CurrentSetting; mode > wanted; --mode) SetEffectActive(static_cast<EffectMode>(mode), false);
+    for (int mode = m_CurrentSetting + 1; mode <= wanted; ++mode)
+        SetEffectActive(static_cast<EffectMode>(mode), true);
+    for (int mode = m_CurrentSetting; mode > wanted; --mode)
+        SetEffectActive(static_cast<EffectMode>(mode), false);
     m_CurrentSetting = wanted;
 }
 
 void EffectSettingCollection::SetEffectActive(EffectMode mode, bool active) {
     const auto list = m_SettingList.find(mode);
-    if (list == m_SettingList.end()) return Log::Error("effects have no parts of quality {}", static_cast<int>(mode));
+    if (list == m_SettingList.end())
+        return Log::Error("effects have no parts of quality {}", static_cast<int>(mode));
     for (const Ref<EffectSetting> setting : list->second) {
         if (setting) setting->Owner()->SetActive(active);
     }
@@ -79,7 +84,8 @@ EffectSettingManager::EffectSettingManager() : m_CurrentSetting(GfxPlayerPrefsDa
 
 void EffectSettingManager::SetCurrentSetting(int setting) {
     m_CurrentSetting = setting;
-    ForEachLiving(m_EffectCollectionList, [](Ref<EffectSettingCollection> collection) { collection->OnSettingChange(); });
+    ForEachLiving(m_EffectCollectionList,
+                  [](Ref<EffectSettingCollection> collection) { collection->OnSettingChange(); });
     ForEachLiving(m_DengLongGlowList,
                   [&](Ref<Component> glow) { glow->Owner()->SetActive(setting == 1 || setting == 2); });
 }
@@ -104,7 +110,8 @@ void EffectSettingManager::RemoveEffectSettingCollection(Ref<EffectSettingCollec
     std::erase(m_EffectCollectionList, collection);
 }
 
-void EffectSettingManager::AddMainUIEffect(Ref<SceneObject> effect, const std::vector<Ref<Renderer>>& renderers) {
+void EffectSettingManager::AddMainUIEffect(Ref<SceneObject> effect,
+                                           const std::vector<Ref<Renderer>>& renderers) {
     m_MainUIEffectList[effect] = renderers;
 }
 

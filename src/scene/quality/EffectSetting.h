@@ -59,7 +59,8 @@ public:
 
     void AddEffectSettingCollection(vantor::Ref<EffectSettingCollection> collection);
     void RemoveEffectSettingCollection(vantor::Ref<EffectSettingCollection> collection);
-    void AddMainUIEffect(vantor::Ref<vantor::SceneObject> effect, const std::vector<vantor::Ref<vantor::Renderer>>& renderers);
+    void AddMainUIEffect(vantor::Ref<vantor::SceneObject> effect,
+                         const std::vector<vantor::Ref<vantor::Renderer>>& renderers);
     void RemoveMainUIEffect(vantor::Ref<vantor::SceneObject> effect);
     /// A lantern glow is active only at the qualities Medium and High.
     void AddDengLongGlow(vantor::Ref<vantor::Component> glow);

@@ -106,7 +106,8 @@ void PostProcessMono::OnWake() {
 
 void PostProcessMono::SetProcessFile(int index) {
     if (index < 0) return Log::Error("there is no post-processing profile {}", index);
-    if (static_cast<size_t>(index) < mList.size() && mPostProcessVolume) mPostProcessVolume->profile = mList[index];
+    if (static_cast<size_t>(index) < mList.size() && mPostProcessVolume)
+        mPostProcessVolume->profile = mList[index];
 }
 
 void PostProcessingManager::Describe(Type<PostProcessingManager>& type) {

@@ -51,7 +51,8 @@ void ProjectorManager::SetCullingMask() {
         m_Camera->cullingMask = Layers::MaskOf(Layers::NumberOf("MainPlayer"));
     } else if (m_Level == 2) {
         m_Camera->cullingMask = Layers::MaskOf(Layers::NumberOf("MainPlayer")) |
-                                Layers::MaskOf(Layers::NumberOf("LogicObj")) | Layers::MaskOf(Layers::NumberOf("Npc"));
+                                Layers::MaskOf(Layers::NumberOf("LogicObj")) |
+                                Layers::MaskOf(Layers::NumberOf("Npc"));
     }
 }
 
@@ -81,7 +82,8 @@ void ProjectorManager::SetMaterialProperties() {
     m_Material->SetTexture(ShaderProp::ShadowTex(), m_Texture);
     m_Material->SetColor(ShaderProp::Color(), m_ShadowColor);
     m_Material->SetFloat(ShaderProp::Alpha(), m_Alpha);
-    const Vector3 towardsRig = (GetTransform()->Position() - m_Target->GetTransform()->Position()).Normalized();
+    const Vector3 towardsRig =
+        (GetTransform()->Position() - m_Target->GetTransform()->Position()).Normalized();
     m_Material->SetVector(ShaderProp::Direction(), WithW(towardsRig));
 }
 
@@ -91,7 +93,8 @@ void ProjectorManager::PlaceBehindTarget() {
 }
 
 void ProjectorManager::SetReceiverActive(bool isActive) {
-    if (m_Receiver && m_Receiver->Owner()->IsActiveSelf() != isActive) m_Receiver->Owner()->SetActive(isActive);
+    if (m_Receiver && m_Receiver->Owner()->IsActiveSelf() != isActive)
+        m_Receiver->Owner()->SetActive(isActive);
 }
 
 void ProjectorManager::ResetProjectorConfig() {
@@ -221,7 +224,8 @@ void ProjectorManager::OnFixedStep() {
 
 void SetProjector::OnFirstFrame() {
     if (!m_Projector) m_Projector = Owner()->Get<Projector>();
-    if (!m_Camera && GetTransform()->ChildCount() > 0) m_Camera = GetTransform()->Child(0)->Owner()->Get<Camera>();
+    if (!m_Camera && GetTransform()->ChildCount() > 0)
+        m_Camera = GetTransform()->Child(0)->Owner()->Get<Camera>();
     ResetProjectorConfig();
 }
 
@@ -247,8 +251,8 @@ void ProjectorManager::Describe(Type<ProjectorManager>& type) {
     type.Member("ResetProjectorConfig", &ProjectorManager::ResetProjectorConfigFor, "createRole");
     type.Member("ChangeSize", Overload<>(&ProjectorManager::ChangeSize));
     type.Member("ChangeSize", &ProjectorManager::ChangeSizeTo, "size");
-    VANTOR_MEMBERS(type, ChangeCamPos, ResetCamera, ResetShadowPos, HideShadowByMove, ShowFakeObjShadow, HideShadow,
-                   ShowShadow, DeleteShadow, SetRotation);
+    VANTOR_MEMBERS(type, ChangeCamPos, ResetCamera, ResetShadowPos, HideShadowByMove, ShowFakeObjShadow,
+                   HideShadow, ShowShadow, DeleteShadow, SetRotation);
 }
 
 void SetProjector::Describe(Type<SetProjector>& type) {

@@ -18,7 +18,7 @@ public:
     vantor::Ref<vantor::Camera> m_Camera;
     vantor::Ref<vantor::Projector> m_Projector;
     vantor::Ref<vantor::ShadowReceiver> m_Receiver;
-    float m_Distance = 20;  ///< From the anchor to the rig, along m_Direction.
+    float m_Distance = 20;   ///< From the anchor to the rig, along m_Direction.
     float m_OffSetY = 1.5f;  ///< Of the anchor above the target.
     vantor::Color m_ShadowColor = vantor::Color::Black;
     float m_Alpha = 1;

@@ -97,7 +97,8 @@ void PlanarReflection::RenderReflection(Camera& current, Camera& reflection, con
         Camera::SetInvertCulling(true);
         const ScopeExit restoring([&] { Camera::SetInvertCulling(wasInverted); });
         if (angles != Vector3{} && !current.isOrthographic) {
-            drawing.replacement ? reflection.RenderWithShader(drawing.replacement, "RenderType") : reflection.Render();
+            drawing.replacement ? reflection.RenderWithShader(drawing.replacement, "RenderType")
+                                : reflection.Render();
         }
     }
     pose.SetPosition(from.Position());
@@ -120,7 +121,8 @@ MirrorReflect::MirrorMode MirrorReflect::FindHardwareWaterSupport() const {
     const Ref<Renderer> renderer = Owner()->Get<Renderer>();
     const Ref<Material> material = renderer ? renderer->SharedMaterial() : nullptr;
     if (!material) return MirrorMode::Simple;
-    if (EffectSettingManager::Instance().CurrentSetting() < static_cast<int>(performanceSetting)) return MirrorMode::Simple;
+    if (EffectSettingManager::Instance().CurrentSetting() < static_cast<int>(performanceSetting))
+        return MirrorMode::Simple;
     return material->Tag("MIRRORMODE") == "Reflective" ? MirrorMode::Reflective : MirrorMode::Simple;
 }
 

@@ -13,14 +13,15 @@ class PlanarReflection : public vantor::Component, public vantor::DrawListener {
 public:
     static void Describe(vantor::Type<PlanarReflection>& type);
 
-    int textureSize = 256;         ///< Width and height of the reflection texture.
-    float clipPlaneOffset = 0.07f; ///< How far the clip plane is pushed along the object's up axis.
+    int textureSize = 256;          ///< Width and height of the reflection texture.
+    float clipPlaneOffset = 0.07f;  ///< How far the clip plane is pushed along the object's up axis.
     int reflectLayers = vantor::Layers::kAll;
 
     /// The matrix that mirrors the world over `plane` (normal and offset).
     static vantor::Matrix4 CalculateReflectionMatrix(vantor::Vector4 plane);
     /// A plane through `position` with `normal` in world space, in the view space of `camera`.
-    vantor::Vector4 CameraSpacePlane(const vantor::Camera& camera, vantor::Vector3 position, vantor::Vector3 normal) const;
+    vantor::Vector4 CameraSpacePlane(const vantor::Camera& camera, vantor::Vector3 position,
+                                     vantor::Vector3 normal) const;
     vantor::Ref<vantor::RenderTexture> ReflectionTexture() const { return m_ReflectionTexture; }
 
 protected:
@@ -32,7 +33,8 @@ protected:
 
     /// Makes the texture when it is missing or its size changed, and the drawing camera's reflection
     /// camera when it has none. `textureName` is followed by the component's number.
-    vantor::Ref<vantor::Camera> CreateWaterObjects(vantor::Ref<vantor::Camera> currentCamera, std::string_view textureName);
+    vantor::Ref<vantor::Camera> CreateWaterObjects(vantor::Ref<vantor::Camera> currentCamera,
+                                                   std::string_view textureName);
     static void UpdateCameraModes(const vantor::Camera& source, vantor::Camera& destination);
     /// Draws the reflection into the texture and sets "_ReflectionTex" on the shared material.
     void RenderReflection(vantor::Camera& current, vantor::Camera& reflection, const Drawing& drawing);

@@ -5,8 +5,8 @@
 #include "engine/meta/Type.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scenes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "host/GfxLogicBrige.h"
 #include "host/GfxUtils.h"
 #include "host/ShaderProp.h"
@@ -68,10 +68,12 @@ void SceneFogData::SetFogParam() {
 }
 
 void HeightFog::update_fog_set() {
-    if (const Ref<CameraGlowEffect> glow = Owner()->GetInChildren<CameraGlowEffect>()) glow->SetColor(glowColor);
+    if (const Ref<CameraGlowEffect> glow = Owner()->GetInChildren<CameraGlowEffect>())
+        glow->SetColor(glowColor);
     PropertyBlock& globals = Shader::Globals();
     globals.SetVector(kFogParam, {0, 0, m_fogDistanceBottom, m_fogDistanceTop});
-    globals.SetVector(kFogHeightColor, {m_fogHeightColor.r, m_fogHeightColor.g, m_fogHeightColor.b, m_fogHeightColor.a});
+    globals.SetVector(kFogHeightColor,
+                      {m_fogHeightColor.r, m_fogHeightColor.g, m_fogHeightColor.b, m_fogHeightColor.a});
 }
 
 void WeatherHeightFog::UpdateShaderData() {
@@ -102,7 +104,8 @@ void TerrainSceneWeatherMgr::OnFirstFrame() {
     const auto load = [&](const GfxLogicBrige::OptionalText& path, bool isFirst) {
         if (path == "nil" || !bridge.ABManager) return;
         bridge.ABManager->AddLoadTask(std::make_shared<TextureNotUITextureLoadTask>(
-            path, TextureNotUITextureLoadTask::OnTextureLoadDelegate(this, &TerrainSceneWeatherMgr::SetLightmap),
+            path,
+            TextureNotUITextureLoadTask::OnTextureLoadDelegate(this, &TerrainSceneWeatherMgr::SetLightmap),
             Owner(), isFirst, material, Any()));
     };
     load(bridge.FirstLightMap, true);
@@ -114,7 +117,8 @@ void TerrainSceneWeatherMgr::SetLightmap(Ref<Texture> texture, Any param1, Any p
     if (!texture || !material) return;
     const bool isFirst = param1.Is<bool>() && param1.As<bool>();
     material->SetTexture(isFirst ? ShaderProp::FirstLightMap() : ShaderProp::SecondLightMap(), texture);
-    Shader::Globals().SetTexture(isFirst ? ShaderProp::FristLightmap() : ShaderProp::SecondLightmap(), texture);
+    Shader::Globals().SetTexture(isFirst ? ShaderProp::FristLightmap() : ShaderProp::SecondLightmap(),
+                                 texture);
 }
 
 void WaterEffect::Describe(Type<WaterEffect>& type) {
@@ -130,7 +134,8 @@ void HeightFog::Describe(Type<HeightFog>& type) {
 }
 
 void WeatherHeightFog::Describe(Type<WeatherHeightFog>& type) {
-    VANTOR_MEMBERS(type, fogColor, fogStartDis, fogEndDis, fogStrength, _FogLowLimit, _FogKey, UpdateShaderData);
+    VANTOR_MEMBERS(type, fogColor, fogStartDis, fogEndDis, fogStrength, _FogLowLimit, _FogKey,
+                   UpdateShaderData);
 }
 
 void MovDeleteFog::Describe(Type<MovDeleteFog>&) {}

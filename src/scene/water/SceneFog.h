@@ -93,7 +93,8 @@ public:
     static void Describe(vantor::Type<TerrainSceneWeatherMgr>& type);
 
     /// The load tasks' callback: param1 is true for the first light map, param2 the material.
-    void SetLightmap(vantor::Ref<vantor::Texture> texture, vantor::Any param1, vantor::Any param2, vantor::Any param3);
+    void SetLightmap(vantor::Ref<vantor::Texture> texture, vantor::Any param1, vantor::Any param2,
+                     vantor::Any param3);
 
 private:
     void OnFirstFrame() override;
