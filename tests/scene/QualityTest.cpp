@@ -53,6 +53,39 @@ TEST_F(QualityTest, ThePostProcessingSettingSwitchesBloomAndHdrButNeverColourGra
     }
 }
 
+TEST_F(QualityTest, ProfilesSwitchByTheScriptsEventsAndByIndex) {
+    const auto object = SceneObject::Create("Volume");
+    object->SetActive(false);
+    const auto volume = object->Add<PostProcessVolume>();
+    const auto config = object->Add<PostProcessCfg>();
+    const auto byIndex = object->Add<PostProcessMono>();
+    const auto npc = Make<PostProcessProfile>(), scene = Make<PostProcessProfile>();
+    config->npcProfile = npc;
+    config->sceneProfile = scene;
+    byIndex->mList = {scene, npc};
+    object->SetActive(true);
+
+    auto& bus = GfxLogicBrige::GfxEventManager();
+    bus.FireEvent(GfxEventType::Gfx_SwitchProcessProfile, true);
+    EXPECT_EQ(volume->profile, npc);
+    bus.FireEvent(GfxEventType::Gfx_PlayTheInheritStory, false);
+    EXPECT_EQ(volume->profile, scene);
+    bus.FireEvent(GfxEventType::Gfx_PlayTheInheritStory, true);
+    bus.FireEvent(GfxEventType::Gfx_SwitchProcessProfile, false);
+    EXPECT_EQ(volume->profile, npc) << "ignored while the inheritance story plays";
+
+    byIndex->SetProcessFile(0);
+    EXPECT_EQ(volume->profile, scene);
+    byIndex->SetProcessFile(2);
+    byIndex->SetProcessFile(-1);
+    EXPECT_EQ(volume->profile, scene);
+    EXPECT_EQ(log.Count("there is no post-processing profile -1"), 1);
+
+    DestroyNow(object);
+    bus.FireEvent(GfxEventType::Gfx_SwitchProcessProfile, true);
+    EXPECT_THAT(log.Errors(), testing::SizeIs(1));
+}
+
 TEST_F(QualityTest, EffectQualitySwitchesTaggedChildrenInTurn) {
     const auto root = SceneObject::Create("Effect");
     root->SetActive(false);

@@ -1,4 +1,7 @@
 #include "engine/render/FullScreen.h"
+#include "engine/render/PostProcessing.h"
+#include "host/ShaderProp.h"
+#include "scene/SceneLogic.h"
 #include "host/GfxPlayerPrefsData.h"
 #include "scene/effects/CameraEffectManager.h"
 #include "scene/filters/CameraFilters.h"
@@ -183,6 +186,79 @@ TEST_F(TimedEffectTest, TheDialogueBlurKeepsItsFirstDownsample) {
     EXPECT_EQ(camera->Owner()->Get<ImageEffect_BlurOptimized>()->downsample, 1);
     manager->HideBoxBlur();
     EXPECT_FALSE(camera->Owner()->Get<ImageEffect_BlurOptimized>()->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilterTest, TheMobileBloomSpillsLightFromBrightParts) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    const Image plain = Draw();
+    const auto bloom = camera->Owner()->Add<ImageEffect_MoblieBloom>();
+    const Image bloomed = Draw();
+    EXPECT_GT(bloomed.At(104, 50).g, plain.At(104, 50).g + 0.05f) << "light spills over the edge";
+    EXPECT_NEAR(bloom->GetMaterial()->GetVector(ShaderProp::Parameter()).w, 0.55f, 1e-6f);
+
+    bloom->threshold = 0;
+    EXPECT_EQ(Draw().pixels, plain.pixels) << "a threshold of 0 passes the picture through";
+}
+
+TEST_F(FilterTest, PostProcessingGradesAndBloomsThePictureOfItsVolumesProfile) {
+    const auto layer = camera->Owner()->Add<PostProcessLayer>();
+    const auto volume = SceneObject::Create("Volume")->Add<PostProcessVolume>();
+    EXPECT_THAT(Draw().At(150, 50), IsColor(Color::Red)) << "without a profile it copies";
+
+    volume->profile = Make<PostProcessProfile>();
+    volume->profile->colorGrading = std::make_shared<ColorGradingSettings>();
+    volume->profile->colorGrading->saturation = {true, -100};
+    Color red = Draw().At(150, 50);
+    EXPECT_NEAR(red.g, red.r, 0.01f);
+    EXPECT_NEAR(red.r, 0.2126f, 0.02f);
+
+    volume->profile->colorGrading->active = false;
+    volume->profile->bloom = std::make_shared<BloomSettings>();
+    volume->profile->bloom->intensity = {true, 1};
+    volume->profile->bloom->threshold = {true, 0.5f};
+    const Image bloomed = Draw();
+    EXPECT_GT(bloomed.At(103, 50).g, 0.05f) << "the white half blooms into the red";
+
+    layer->volumeLayer = Layers::MaskOf(3);
+    EXPECT_THAT(Draw().At(103, 50), IsColor(Color::Red)) << "a volume on another layer counts not";
+}
+
+TEST_F(TimedEffectTest, ARippleFallsAfterItsDelayAndEndsByItself) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    camera->Owner()->SetName("Main Camera");
+    SceneObject::Create("Scene")->Add<SceneLogic>();
+    manager->Show(3, {-1, 0.5f, 0.7f, 1});
+    const auto ripple = camera->Owner()->Get<RippleEffect>();
+    ASSERT_TRUE(ripple);
+    world.Step();
+    EXPECT_EQ(ripple->dropInterval, -1) << "-1 is no delay";
+    world.StepFor(2.9f, 0.1f);
+    EXPECT_TRUE(ripple->Enabled());
+    world.StepFor(0.3f, 0.1f);
+    EXPECT_FALSE(ripple->Enabled());
+    EXPECT_TRUE(ripple->IsPlaying());
+
+    camera->Owner()->SetActive(false);
+    manager->Show(3, {0.2f, 0.5f, 0.7f, 1});
+    camera->Owner()->SetActive(true);
+    world.StepFor(1, 0.1f);
+    EXPECT_EQ(ripple->dropInterval, 0.2f) << "no droplet falls while the main camera is away";
+}
+
+TEST_F(TimedEffectTest, HidingBeforeTheFirstFrameLeavesThePictureUnchanged) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    AddPatch({20, 0, 20, 100}, Color::White);
+    const Image plain = Draw();
+    manager->Show(2, {0, 0.17f, 2.8f, 10, -1});
+    manager->Hide(2);
+    EXPECT_EQ(Draw().pixels, plain.pixels);
+    const auto blur = camera->Owner()->Get<RadialBlur>();
+    EXPECT_TRUE(blur->IsPlaying());
+    EXPECT_EQ(blur->m_fSampleStrength, 0);
 }
 
 }  // namespace

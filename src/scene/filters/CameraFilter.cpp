@@ -35,6 +35,8 @@ void CameraFilter::OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destina
     if (!Filter(source, destination)) FullScreen::Copy(source, destination);
 }
 
-void CameraFilter::Describe(Type<CameraFilter>&) {}
+void CameraFilter::Describe(Type<CameraFilter>& type) {
+    VANTOR_GETTERS(type, GetMaterial);
+}
 
 VANTOR_TYPE(CameraFilter);

@@ -12,6 +12,9 @@ class CameraFilter : public vantor::Component, public vantor::ImageEffect {
 public:
     static void Describe(vantor::Type<CameraFilter>& type);
 
+    /// Made from the shader when first needed; empty without one.
+    vantor::Ref<vantor::Material> GetMaterial();
+
 protected:
     /// Where the filter keeps its shader.
     virtual vantor::Ref<vantor::Shader>& ShaderField() = 0;
@@ -26,8 +29,6 @@ protected:
     /// Also run when it first runs.
     virtual void CreateMaterials() {}
 
-    /// Empty without a shader.
-    vantor::Ref<vantor::Material> GetMaterial();
     void CheckSupport();
 
     void OnFirstFrame() override;
