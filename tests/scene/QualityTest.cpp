@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/QualitySettings.h"
 #include "host/GfxLogicBrige.h"
+#include "host/ShaderProp.h"
 #include "scene/filters/CameraFilters.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/quality/LayerCulling.h"
@@ -114,6 +115,27 @@ TEST_F(QualityTest, EffectQualitySwitchesTaggedChildrenInTurn) {
     EXPECT_EQ(collection->CurrentSetting(), 0) << "an inactive effect keeps its state";
     root->SetActive(true);
     EXPECT_TRUE(parts[EffectMode::High]->IsActiveSelf()) << "and catches up when enabled";
+}
+
+TEST_F(QualityTest, MainInterfaceEffectsFollowTheirAlphaAndAnEditorPinsTheQuality) {
+    const auto root = SceneObject::Create("Effect");
+    root->SetActive(false);
+    const auto part = Primitives::Create(Primitive::Quad);
+    part->GetTransform()->SetParent(root->GetTransform());
+    part->Add<EffectSetting>()->effectMode = EffectMode::Low;
+    root->Add<EffectSettingCollection>()->bChangeAlphaByMainPanel = true;
+    root->SetActive(true);
+    EffectSettingManager::Instance().SetMainUIEffectAlpha(0.3f);
+    EXPECT_FLOAT_EQ(part->Get<Renderer>()->Properties().GetFloat(ShaderProp::Alpha()), 0.3f);
+
+    const auto pin = SceneObject::Create("Editor")->Add<GameEffectEdit>();
+    EXPECT_EQ(EffectSettingManager::Instance().CurrentSetting(), 1);
+    EffectSettingManager::Instance().SetCurrentSetting(2);
+    world.Step();
+    EXPECT_EQ(EffectSettingManager::Instance().CurrentSetting(), 1);
+    DestroyNow(pin);
+    DestroyNow(root);
+    EffectSettingManager::Instance().SetMainUIEffectAlpha(1);  // Nothing is left to set.
 }
 
 TEST_F(QualityTest, LayerCullingTakesTheScenesParametersOrItsOwnDistances) {

@@ -58,7 +58,7 @@ Ref<Shader> ImageEffect_BlurOptimized::FindShader() {
 
 bool ImageEffect_BlurOptimized::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
     if (BlurSize == 0 || !GetMaterial()) return false;
-    const int shift = std::clamp(downsample, 1, 16);
+    const int shift = std::clamp(downsample, 0, 16);
     const float widthShare = 1.0f / static_cast<float>(1 << shift);
     m_material->SetVector(ShaderProp::Parameter(), {BlurSize * widthShare, -BlurSize * widthShare, 0, 0});
     source->SetFilter(TextureFilter::Smooth);

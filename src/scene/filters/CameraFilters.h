@@ -10,7 +10,7 @@ public:
     enum class OptBlurType { StandardGauss, SgxGauss };
 
     vantor::Ref<vantor::Shader> BlurBoxShader;
-    int downsample = 1;  ///< The picture shrinks by 2 to this power; below 1 counts as 1.
+    int downsample = 1;  ///< The picture shrinks by 2 to this power.
     float BlurSize = 2.5f;
     int blurIterations = 3;
     OptBlurType blurType = OptBlurType::StandardGauss;
