@@ -1,8 +1,11 @@
+#include <filesystem>
+
 #include "engine/render/Lighting.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Skybox.h"
 #include "engine/scene/BuiltIn.h"
+#include "support/core/Paths.h"
 #include "support/drawing/DrawingTest.h"
 
 using namespace vantor;
@@ -96,6 +99,21 @@ TEST_F(ViewTest, AProfileIsReadFromItsFile) {
     EXPECT_EQ(profile->bloom->threshold.value, 1) << "the default";
     EXPECT_FLOAT_EQ(profile->colorGrading->temperature.value, 30);
     EXPECT_THAT(profile->colorGrading->colorFilter.value, IsColor(Color{1, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(ViewTest, EveryShaderOfTheAppPackageCompiles) {
+    const std::filesystem::path folder = SourcePath("src/app/package/Resources/Shaders");
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".shader") continue;
+        const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+        const Ref<Shader> shader = BuiltIn::Load<Shader>("Shaders/" + name + ".shader");
+        ASSERT_TRUE(shader) << name;
+        EXPECT_TRUE(shader->IsSupported()) << name;
+        ++count;
+    }
+    EXPECT_GT(count, 30);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 }  // namespace
