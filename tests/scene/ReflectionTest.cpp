@@ -1,9 +1,12 @@
 #include "engine/base/Text.h"
 #include "engine/render/Lighting.h"
 #include "engine/scene/Scenes.h"
+#include "host/GfxLogicBrige.h"
+#include "host/ShaderProp.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/water/PlanarReflection.h"
 #include "scene/water/SceneFog.h"
+#include "support/content/TestContent.h"
 #include "support/drawing/DrawingTest.h"
 
 using namespace vantor;
@@ -149,6 +152,28 @@ TEST_F(WaterTest, WaterTakesItsScenesTexturesAndAKeywordNamedAsItself) {
 }
 
 using FogGlobalsTest = EngineTest;
+
+TEST_F(FogGlobalsTest, TheTerrainBindsOnlyTheLightMapsThatTheSceneNames) {
+    BuildBundles(ShippedFolder(world),
+                 {{"BundleData/Light/Second.png", text::Decode(Image{1, 1, {9, 9, 9, 255}}.ToPng())}});
+    const auto manager = AddBundleManager(world);
+    GfxLogicBrige::Instance().ABManager = manager;
+    InitBundleManager(world, manager);
+    GfxLogicBrige::Instance().FirstLightMap = "nil";
+    GfxLogicBrige::Instance().SecLightMap = "Light/Second.png";
+    const auto terrain = Primitives::Create(Primitive::Plane);
+    terrain->Add<TerrainSceneWeatherMgr>();
+    world.Step();
+    FinishLoading(world, manager);
+
+    const Ref<Material> material = terrain->Get<Renderer>()->SharedMaterial();
+    EXPECT_NE(material, Primitives::PlainMaterial()) << "its own instance";
+    ASSERT_TRUE(material->GetTexture(ShaderProp::SecondLightMap()));
+    EXPECT_EQ(material->GetTexture(ShaderProp::SecondLightMap()),
+              Shader::Globals().GetTexture(ShaderProp::SecondLightmap()));
+    EXPECT_FALSE(material->Has(ShaderProp::FirstLightMap()));
+    EXPECT_FALSE(Shader::Globals().Has(ShaderProp::FristLightmap()));
+}
 
 TEST_F(FogGlobalsTest, TheWeatherFogWithItsKeyOffWritesOnlyItsSwitch) {
     const auto object = SceneObject::Create("Fog");

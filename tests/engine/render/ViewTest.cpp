@@ -106,7 +106,8 @@ TEST_F(ViewTest, EveryShaderOfTheAppPackageCompiles) {
     int count = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".shader") continue;
-        const std::string name = std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+        const std::string name =
+            std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
         const Ref<Shader> shader = BuiltIn::Load<Shader>("Shaders/" + name + ".shader");
         ASSERT_TRUE(shader) << name;
         EXPECT_TRUE(shader->IsSupported()) << name;
