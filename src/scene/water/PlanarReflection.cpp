@@ -171,8 +171,8 @@ void WaterReflect::OnAboutToBeDrawn() {
     UpdateCameraModes(*current, *reflection);
     reflection->clearMode = ClearMode::ColorAndDepth;
     reflection->background = Color::White;
-    static const Ref<Shader> mask = Shader::Find("GodRay/MaskGen");
-    RenderReflection(*current, *reflection, {Layers::MaskOf(Layers::NumberOf("Water")), mask, true});
+    RenderReflection(*current, *reflection,
+                     {Layers::MaskOf(Layers::NumberOf("Water")), Shader::Find("GodRay/MaskGen"), true});
     Shader::Globals().SetColor(kWaterShadowColor, waterShadowColor);
     Shader::GlobalKeywords().Set("_RUNTIME_REFLECTIVE", true);
 }
