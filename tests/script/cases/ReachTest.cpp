@@ -78,8 +78,7 @@ TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
     for (const std::string& line : ScriptView::Get().leftOut) members.insert(line.substr(0, line.find(' ')));
     EXPECT_THAT(members, testing::IsSubsetOf({"AnimationLoadTask.", "AnimationLoadTask.OnLoadDel",
                                               "SoundClip.Audioclip", "AttributeList.m_AnimaControl",
-                                              "GfxLogicBrige.NavAgent", "GfxLogicBrige.SceneLogic",
-                                              "GfxLogicBrige.CameraEffectManager"}));
+                                              "GfxLogicBrige.NavAgent"}));
 }
 
 }  // namespace
