@@ -58,6 +58,7 @@ struct State {
     std::vector<std::unique_ptr<DrawList>> drawLists;
     int nesting = 0;
     Ref<Material> depthMaterial;
+    std::vector<Ref<Component>> farPlaneDrawings;
 };
 
 void DrawFrame() {
@@ -269,9 +270,31 @@ void Camera::RenderAs(Shader* replacement, const std::string& tag) {
     if (clearMode == ClearMode::ColorAndDepth || clearMode == ClearMode::Skybox) drawing::Clear(background);
     if (clearMode == ClearMode::Depth) drawing::Clear(std::nullopt);
     if (clearMode == ClearMode::Skybox) Skybox::DrawFor(*this, worldToClip, *drawn);
+    DrawFarPlanes(drawn, worldToClip);
     drawList.Draw();
     ApplyImageEffects(drawn);
     if (drawn != picture) FullScreen::Copy(drawn, picture);
+}
+
+void Camera::AddFarPlaneDrawing(Ref<Component> drawing) {
+    auto& drawings = Forever<State>().farPlaneDrawings;
+    if (std::ranges::find(drawings, drawing) == drawings.end()) drawings.push_back(drawing);
+}
+
+void Camera::RemoveFarPlaneDrawing(Ref<Component> drawing) {
+    std::erase(Forever<State>().farPlaneDrawings, drawing);
+}
+
+void Camera::DrawFarPlanes(const Ref<RenderTexture>& picture, const Matrix4& worldToClip) const {
+    // A copy, since a drawing may end itself.
+    const std::vector<Ref<Component>> drawings = Forever<State>().farPlaneDrawings;
+    for (const Ref<Component> drawing : drawings) {
+        auto* farPlane =
+            drawing && drawing->IsRunning() ? dynamic_cast<FarPlaneDrawing*>(drawing.Get()) : nullptr;
+        if (!farPlane) continue;
+        Guarded("drawing on the far plane", [&] { farPlane->DrawOnFarPlane(*this, picture); });
+        drawing::Begin(*picture, worldToClip);
+    }
 }
 
 bool Camera::HasImageEffects() const {

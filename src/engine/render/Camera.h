@@ -14,6 +14,7 @@ namespace vantor {
 /// What a camera wipes before it draws.
 enum class ClearMode { ColorAndDepth, Depth, Nothing, Skybox };
 
+class Camera;
 class Shader;
 
 /// A second base for a component that reworks the picture of the camera on its object. The running
@@ -25,6 +26,16 @@ public:
 
 protected:
     ~ImageEffect() = default;
+};
+
+/// A second base for a component that draws on the far plane of cameras: after a camera clears, behind
+/// all that it sees. It joins through Camera::AddFarPlaneDrawing and picks the cameras itself.
+class FarPlaneDrawing {
+public:
+    virtual void DrawOnFarPlane(const Camera& camera, const Ref<RenderTexture>& target) = 0;
+
+protected:
+    ~FarPlaneDrawing() = default;
 };
 
 /// The projection of a camera or projector that sees `halfExtentAtOne` one unit ahead, or always
@@ -48,6 +59,10 @@ public:
     /// While set, cameras draw the other faces: for a view through a mirror, which turns faces round.
     static bool InvertCulling();
     static void SetInvertCulling(bool isInverted);
+
+    /// Components that are also a FarPlaneDrawing, which every camera then draws in the order added.
+    static void AddFarPlaneDrawing(Ref<Component> drawing);
+    static void RemoveFarPlaneDrawing(Ref<Component> drawing);
 
     /// A bit of `depthTextureMode`: the camera first draws the depth of what it sees into the global
     /// texture "_CameraDepthTexture" (see Shaders/Depth.glsl).
@@ -122,6 +137,7 @@ private:
     void RenderAs(Shader* replacement, const std::string& tag);
     bool HasImageEffects() const;
     void ApplyImageEffects(Ref<RenderTexture> picture);
+    void DrawFarPlanes(const Ref<RenderTexture>& picture, const Matrix4& worldToClip) const;
 
     std::array<float, 32> m_cullDistances{};
     float m_aspect = 0;

@@ -1,0 +1,335 @@
+#include "engine/video/VideoPlayer.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/meta/Type.h"
+#include "engine/render/FullScreen.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/SceneObject.h"
+
+namespace vantor {
+namespace {
+
+const int kCrop = PropertyId("_Crop");
+
+std::string Describe(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+void Check(int code, std::string_view what) {
+    if (code < 0) throw FormatError("{}: {}", what, Describe(code));
+}
+
+template <class T, void (*kFree)(T**)>
+struct Freeing {
+    void operator()(T* object) const { kFree(&object); }
+};
+using CodecContext = std::unique_ptr<AVCodecContext, Freeing<AVCodecContext, avcodec_free_context>>;
+using FramePointer = std::unique_ptr<AVFrame, Freeing<AVFrame, av_frame_free>>;
+using PacketPointer = std::unique_ptr<AVPacket, Freeing<AVPacket, av_packet_free>>;
+using Resampler = std::unique_ptr<SwrContext, Freeing<SwrContext, swr_free>>;
+
+struct FormatFree {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+struct ScalerFree {
+    void operator()(SwsContext* context) const { sws_freeContext(context); }
+};
+
+CodecContext OpenCodec(AVStream& stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    if (!codec) throw FormatError("no decoder for stream {}", stream.index);
+    CodecContext context(avcodec_alloc_context3(codec));
+    Check(avcodec_parameters_to_context(context.get(), stream.codecpar), "reading the stream");
+    Check(avcodec_open2(context.get(), codec, nullptr), "opening the decoder");
+    return context;
+}
+
+}  // namespace
+
+/// One open file: pictures in order of time, and the sound beside them.
+class VideoPlayer::Decoder {
+public:
+    explicit Decoder(const std::string& path) {
+        AVFormatContext* format = nullptr;
+        Check(avformat_open_input(&format, path.c_str(), nullptr, nullptr), "opening " + path);
+        m_format.reset(format);
+        Check(avformat_find_stream_info(format, nullptr), "reading " + path);
+        m_video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        Check(m_video, "finding a picture in " + path);
+        m_videoCodec = OpenCodec(*format->streams[m_video]);
+        m_audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);
+        if (m_audio >= 0) OpenSound();
+        if (m_videoCodec->width <= 0 || m_videoCodec->height <= 0)
+            throw FormatError("the picture has no size");
+        m_pixels.resize(static_cast<size_t>(Width()) * Height() * 4);
+        if (format->duration > 0) m_length = static_cast<double>(format->duration) / AV_TIME_BASE;
+    }
+
+    int Width() const { return m_videoCodec->width; }
+    int Height() const { return m_videoCodec->height; }
+    double Length() const { return m_length; }
+
+    /// Decodes up to the picture due at `time` (seconds from the start of this pass), streaming the sound
+    /// met on the way. False once the file has ended and that picture was shown.
+    bool AdvanceTo(double time, Texture& picture, AudioSource* sound) {
+        bool hasNewPicture = false;
+        while (m_hasNext || DecodeNext(sound)) {
+            if (m_nextTime > time && m_hasShown) break;
+            // Rows run from the bottom in a texture, and from the top in a decoded picture.
+            std::uint8_t* rows[4] = {m_pixels.data() + static_cast<size_t>(Height() - 1) * Width() * 4};
+            int strides[4] = {-Width() * 4};
+            sws_scale(Scaler(), m_frame->data, m_frame->linesize, 0, Height(), rows, strides);
+            m_hasNext = false;
+            m_hasShown = hasNewPicture = true;
+        }
+        if (hasNewPicture) picture.SetRegion(0, 0, Width(), Height(), m_pixels);
+        return m_hasNext || !m_hasEnded;
+    }
+
+    /// Back to the start, for another pass.
+    void Rewind() {
+        Check(av_seek_frame(m_format.get(), -1, 0, AVSEEK_FLAG_BACKWARD), "going back to the start");
+        avcodec_flush_buffers(m_videoCodec.get());
+        if (m_audioCodec) avcodec_flush_buffers(m_audioCodec.get());
+        m_hasNext = m_hasEnded = m_isDraining = false;
+        m_start = AV_NOPTS_VALUE;
+    }
+
+private:
+    void OpenSound() {
+        m_audioCodec = OpenCodec(*m_format->streams[m_audio]);
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        SwrContext* resampler = nullptr;
+        Check(swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, Audio::kRate,
+                                  &m_audioCodec->ch_layout, m_audioCodec->sample_fmt,
+                                  m_audioCodec->sample_rate, 0, nullptr),
+              "preparing the sound");
+        m_resampler.reset(resampler);
+        Check(swr_init(resampler), "preparing the sound");
+    }
+
+    SwsContext* Scaler() {
+        m_scaler.reset(sws_getCachedContext(m_scaler.release(), Width(), Height(),
+                                            static_cast<AVPixelFormat>(m_frame->format), Width(), Height(),
+                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        if (!m_scaler) throw FormatError("the picture's format cannot be converted");
+        return m_scaler.get();
+    }
+
+    /// Reads packets until a picture comes out of the decoder.
+    bool DecodeNext(AudioSource* sound) {
+        while (!m_hasEnded) {
+            const int received = avcodec_receive_frame(m_videoCodec.get(), m_frame.get());
+            if (received == 0) {
+                const AVStream& stream = *m_format->streams[m_video];
+                std::int64_t stamp = m_frame->best_effort_timestamp;
+                if (stamp == AV_NOPTS_VALUE) stamp = 0;
+                if (m_start == AV_NOPTS_VALUE) m_start = stamp;
+                m_nextTime = static_cast<double>(stamp - m_start) * av_q2d(stream.time_base);
+                m_hasNext = true;
+                return true;
+            }
+            if (received == AVERROR_EOF) {
+                m_hasEnded = true;
+                break;
+            }
+            if (received != AVERROR(EAGAIN)) Check(received, "decoding the picture");
+            if (m_isDraining) continue;
+            const int read = av_read_frame(m_format.get(), m_packet.get());
+            if (read == AVERROR_EOF) {
+                m_isDraining = true;
+                Check(avcodec_send_packet(m_videoCodec.get(), nullptr), "decoding the picture");
+                continue;
+            }
+            Check(read, "reading the video");
+            if (m_packet->stream_index == m_video) {
+                const int sent = avcodec_send_packet(m_videoCodec.get(), m_packet.get());
+                av_packet_unref(m_packet.get());
+                Check(sent, "decoding the picture");
+            } else {
+                if (m_packet->stream_index == m_audio && sound) DecodeSound(*sound);
+                av_packet_unref(m_packet.get());
+            }
+        }
+        return false;
+    }
+
+    void DecodeSound(AudioSource& sound) {
+        // A damaged piece of sound is only a moment of silence.
+        if (avcodec_send_packet(m_audioCodec.get(), m_packet.get()) < 0) return;
+        while (avcodec_receive_frame(m_audioCodec.get(), m_soundFrame.get()) == 0) {
+            const int most = swr_get_out_samples(m_resampler.get(), m_soundFrame->nb_samples);
+            if (most <= 0) continue;
+            m_samples.resize(static_cast<size_t>(most) * 2);
+            auto* out = reinterpret_cast<std::uint8_t*>(m_samples.data());
+            const int made = swr_convert(m_resampler.get(), &out, most,
+                                         const_cast<const std::uint8_t**>(m_soundFrame->extended_data),
+                                         m_soundFrame->nb_samples);
+            if (made > 0) sound.Stream(std::span(m_samples).first(static_cast<size_t>(made) * 2));
+        }
+    }
+
+    std::unique_ptr<AVFormatContext, FormatFree> m_format;
+    CodecContext m_videoCodec, m_audioCodec;
+    std::unique_ptr<SwsContext, ScalerFree> m_scaler;
+    Resampler m_resampler;
+    FramePointer m_frame{av_frame_alloc()}, m_soundFrame{av_frame_alloc()};
+    PacketPointer m_packet{av_packet_alloc()};
+    Bytes m_pixels;
+    std::vector<float> m_samples;
+    int m_video = -1, m_audio = -1;
+    std::int64_t m_start = AV_NOPTS_VALUE;
+    double m_nextTime = 0, m_length = 0;
+    bool m_hasNext = false, m_hasShown = false, m_hasEnded = false, m_isDraining = false;
+};
+
+VideoPlayer::VideoPlayer() = default;
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::OnWake() {
+    if (playOnWake && !url.empty()) Play();
+}
+
+void VideoPlayer::OnEnable() {
+    Camera::AddFarPlaneDrawing(this);
+}
+
+void VideoPlayer::OnDisable() {
+    Camera::RemoveFarPlaneDrawing(this);
+}
+
+void VideoPlayer::OnDestroy() {
+    m_decoder.reset();
+    if (m_picture) DestroyNow(m_picture);
+    if (m_material) DestroyNow(m_material);
+}
+
+bool VideoPlayer::Open() {
+    if (m_decoder) return true;
+    if (m_hasFailed) return false;
+    try {
+        const std::string_view scheme = "file://";
+        const std::string path = url.starts_with(scheme) ? url.substr(scheme.size()) : url;
+        if (path.empty()) throw Error("it has no address");
+        m_decoder = std::make_unique<Decoder>(path);
+        if (!m_picture || m_picture->Width() != m_decoder->Width() ||
+            m_picture->Height() != m_decoder->Height()) {
+            if (m_picture) DestroyNow(m_picture);
+            m_picture = Make<Texture>(m_decoder->Width(), m_decoder->Height());
+        }
+        m_time = 0;
+        m_decoder->AdvanceTo(0, *m_picture, nullptr);
+        return true;
+    } catch (const std::exception& failure) {
+        Fail(failure.what());
+        return false;
+    }
+}
+
+void VideoPlayer::Fail(std::string_view reason) {
+    Log::Error("the video \"{}\" cannot be played: {}", url, reason);
+    m_decoder.reset();
+    m_isPlaying = false;
+    m_hasFailed = true;
+}
+
+void VideoPlayer::Play() {
+    if (Open()) m_isPlaying = true;
+}
+
+void VideoPlayer::Pause() {
+    m_isPlaying = false;
+}
+
+void VideoPlayer::Stop() {
+    m_isPlaying = false;
+    m_decoder.reset();
+    m_time = 0;
+    m_hasFailed = false;
+    if (m_audioTarget) m_audioTarget->Stop();
+}
+
+bool VideoPlayer::IsPrepared() const {
+    return m_decoder != nullptr;
+}
+
+double VideoPlayer::Length() const {
+    return m_decoder ? m_decoder->Length() : 0;
+}
+
+int VideoPlayer::Width() const {
+    return m_decoder ? m_decoder->Width() : 0;
+}
+
+int VideoPlayer::Height() const {
+    return m_decoder ? m_decoder->Height() : 0;
+}
+
+void VideoPlayer::SetTargetAudioSource(int track, Ref<AudioSource> source) {
+    if (track == 0) m_audioTarget = source;
+}
+
+void VideoPlayer::OnFrame() {
+    if (!m_isPlaying || !m_decoder) return;
+    AudioSource* sound = audioOutputMode == VideoAudioOutputMode::AudioSource ? m_audioTarget.Get() : nullptr;
+    if (sound && !sound->IsPlaying() && !sound->clip) sound->Play();
+    m_time += Clock::Delta();
+    try {
+        if (m_decoder->AdvanceTo(m_time, *m_picture, sound)) return;
+        if (!isLooping) {
+            m_isPlaying = false;
+            return;
+        }
+        m_decoder->Rewind();
+        m_time = 0;
+        m_decoder->AdvanceTo(0, *m_picture, sound);
+    } catch (const std::exception& failure) {
+        Fail(failure.what());
+    }
+}
+
+void VideoPlayer::DrawOnFarPlane(const Camera& camera, const Ref<RenderTexture>& target) {
+    if (renderMode != VideoRenderMode::CameraFarPlane || !m_picture || !m_decoder) return;
+    const Ref<Camera> wanted = targetCamera ? targetCamera : Camera::Main();
+    if (wanted.Get() != &camera) return;
+    if (!m_material) m_material = Make<Material>(Shader::Find("Video/FarPlane"));
+    Vector2 crop{1, 1};
+    if (aspectRatio == VideoAspectRatio::FitOutside) {
+        // The picture grows until it covers the target; the share that shows is the smaller side's.
+        const float targetAspect = static_cast<float>(target->Width()) / static_cast<float>(target->Height());
+        const float pictureAspect =
+            static_cast<float>(m_picture->Width()) / static_cast<float>(m_picture->Height());
+        crop = targetAspect > pictureAspect ? Vector2{1, pictureAspect / targetAspect}
+                                            : Vector2{targetAspect / pictureAspect, 1};
+    }
+    m_material->SetVector(kCrop, {crop.x, crop.y, 0, 0});
+    FullScreen::Draw(m_picture, target, m_material);
+}
+
+void VideoPlayer::Describe(Type<VideoPlayer>& type) {
+    VANTOR_MEMBERS(type, url, isLooping, playOnWake, renderMode, aspectRatio, audioOutputMode, targetCamera,
+                   Play, Pause, Stop, SetTargetAudioSource, GetTargetAudioSource);
+    VANTOR_GETTERS(type, IsPlaying, IsPrepared, Time, Length, Width, Height, Picture);
+}
+
+VANTOR_TYPE(VideoPlayer);
+VANTOR_ENUM(VideoRenderMode, CameraFarPlane, APIOnly);
+VANTOR_ENUM(VideoAspectRatio, Stretch, FitOutside);
+VANTOR_ENUM(VideoAudioOutputMode, None, AudioSource);
+
+}  // namespace vantor
