@@ -221,7 +221,7 @@ void VideoPlayer::OnDestroy() {
 
 bool VideoPlayer::Open() {
     if (m_decoder) return true;
-    if (m_hasFailed) return false;
+    if (url == m_failedUrl) return false;
     try {
         const std::string_view scheme = "file://";
         const std::string path = url.starts_with(scheme) ? url.substr(scheme.size()) : url;
@@ -245,7 +245,7 @@ void VideoPlayer::Fail(std::string_view reason) {
     Log::Error("the video \"{}\" cannot be played: {}", url, reason);
     m_decoder.reset();
     m_isPlaying = false;
-    m_hasFailed = true;
+    m_failedUrl = url;
 }
 
 void VideoPlayer::Play() {
@@ -260,7 +260,6 @@ void VideoPlayer::Stop() {
     m_isPlaying = false;
     m_decoder.reset();
     m_time = 0;
-    m_hasFailed = false;
     if (m_audioTarget) m_audioTarget->Stop();
 }
 

@@ -24,7 +24,8 @@ enum class VideoAudioOutputMode { None, AudioSource };
 
 /// Plays a video file (any container and codec that FFmpeg's libraries read) as game time passes. Its
 /// picture is a texture; its first sound track streams into an audio source. A file that cannot be
-/// read or decoded logs one error and stops the player; the game goes on. Decoding runs on the main
+/// read or decoded logs one error and stops the player, which tries it again only under another
+/// address; the game goes on. Decoding runs on the main
 /// thread, which suits the short clips of an intro.
 class VideoPlayer : public Component, public FarPlaneDrawing {
 public:
@@ -84,7 +85,7 @@ private:
     Ref<AudioSource> m_audioTarget;
     double m_time = 0;
     bool m_isPlaying = false;
-    bool m_hasFailed = false;
+    std::string m_failedUrl;  ///< Tried once, and not again until the address changes.
 };
 
 }  // namespace vantor
