@@ -19,7 +19,8 @@ void VideoPlayerControl::OnWake() {
     videoPlayer = Owner()->Add<VideoPlayer>();
     audioSource = Owner()->Add<AudioSource>();
     videoPlayer->playOnWake = false;
-    videoPlayer->url = App::PackagePath() + std::string(ClipFor(Device::SystemMemoryMegabytes()));
+    // PackageFile is the data folder and the name, written so that it also reaches into a ZIP.
+    videoPlayer->url = App::PackageFile(ClipFor(Device::SystemMemoryMegabytes()).substr(1));
     videoPlayer->isLooping = true;
     videoPlayer->renderMode = VideoRenderMode::CameraFarPlane;
     videoPlayer->targetCamera = InterfaceCamera::MainCamera();

@@ -32,7 +32,8 @@ TEST_F(VideoPlayerControlTest, WakesWithALoopingIntroThatWaitsForTheScript) {
     ASSERT_TRUE(control->videoPlayer && control->audioSource);
     EXPECT_EQ(control->videoPlayer->Owner(), control->Owner());
     EXPECT_EQ(control->videoPlayer->url,
-              App::PackagePath() + std::string(VideoPlayerControl::ClipFor(Device::SystemMemoryMegabytes())));
+              App::PackagePath() + std::string(VideoPlayerControl::ClipFor(Device::SystemMemoryMegabytes())))
+        << "a package that is a folder";
     EXPECT_TRUE(control->videoPlayer->isLooping);
     EXPECT_EQ(control->videoPlayer->aspectRatio, VideoAspectRatio::FitOutside);
     EXPECT_EQ(control->videoPlayer->GetTargetAudioSource(0), control->audioSource);

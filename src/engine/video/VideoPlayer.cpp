@@ -14,6 +14,8 @@ extern "C" {
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/io/File.h"
+#include "engine/io/Location.h"
 #include "engine/meta/Type.h"
 #include "engine/render/FullScreen.h"
 #include "engine/render/Shader.h"
@@ -46,6 +48,40 @@ using Resampler = std::unique_ptr<SwrContext, Freeing<SwrContext, swr_free>>;
 struct FormatFree {
     void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
 };
+struct InputFree {
+    void operator()(AVIOContext* context) const {
+        av_freep(&context->buffer);
+        avio_context_free(&context);
+    }
+};
+
+/// A file inside a ZIP, such as the app package on Android, is read whole and played from memory.
+struct MemoryFile {
+    static int Read(void* opaque, std::uint8_t* buffer, int size) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        const size_t count = std::min(static_cast<size_t>(size), file.bytes.size() - file.position);
+        if (count == 0) return AVERROR_EOF;
+        std::copy_n(file.bytes.data() + file.position, count, buffer);
+        file.position += count;
+        return static_cast<int>(count);
+    }
+
+    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
+        auto& file = *static_cast<MemoryFile*>(opaque);
+        const auto size = static_cast<std::int64_t>(file.bytes.size());
+        if (whence == AVSEEK_SIZE) return size;
+        const std::int64_t base = (whence & 3) == SEEK_CUR ? static_cast<std::int64_t>(file.position)
+                                  : (whence & 3) == SEEK_END ? size
+                                                             : 0;
+        if (base + offset < 0 || base + offset > size) return AVERROR(EINVAL);
+        file.position = static_cast<size_t>(base + offset);
+        return base + offset;
+    }
+
+    Bytes bytes;
+    size_t position = 0;
+};
+
 struct ScalerFree {
     void operator()(SwsContext* context) const { sws_freeContext(context); }
 };
@@ -65,8 +101,12 @@ CodecContext OpenCodec(AVStream& stream) {
 class VideoPlayer::Decoder {
 public:
     explicit Decoder(const std::string& path) {
-        AVFormatContext* format = nullptr;
-        Check(avformat_open_input(&format, path.c_str(), nullptr, nullptr), "opening " + path);
+        AVFormatContext* format = avformat_alloc_context();
+        if (!format) throw Error("out of memory");
+        const Location place = Location::Parse(path);
+        if (!place.entry.empty()) format->pb = ReadWhole(path);
+        // On failure it frees the context.
+        Check(avformat_open_input(&format, place.path.c_str(), nullptr, nullptr), "opening " + path);
         m_format.reset(format);
         Check(avformat_find_stream_info(format, nullptr), "reading " + path);
         m_video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
@@ -111,6 +151,18 @@ public:
     }
 
 private:
+    AVIOContext* ReadWhole(const std::string& location) {
+        const auto file = InputFile::Open(location);
+        m_memory.bytes.resize(file->Size());
+        file->Read(m_memory.bytes);
+        constexpr int kBufferSize = 1 << 16;
+        auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
+        m_input.reset(avio_alloc_context(buffer, kBufferSize, 0, &m_memory, &MemoryFile::Read, nullptr,
+                                         &MemoryFile::Seek));
+        if (!m_input) throw Error("out of memory");
+        return m_input.get();
+    }
+
     void OpenSound() {
         m_audioCodec = OpenCodec(*m_format->streams[m_audio]);
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
@@ -184,6 +236,8 @@ private:
         }
     }
 
+    MemoryFile m_memory;
+    std::unique_ptr<AVIOContext, InputFree> m_input;
     std::unique_ptr<AVFormatContext, FormatFree> m_format;
     CodecContext m_videoCodec, m_audioCodec;
     std::unique_ptr<SwsContext, ScalerFree> m_scaler;
@@ -223,10 +277,8 @@ bool VideoPlayer::Open() {
     if (m_decoder) return true;
     if (url == m_failedUrl) return false;
     try {
-        const std::string_view scheme = "file://";
-        const std::string path = url.starts_with(scheme) ? url.substr(scheme.size()) : url;
-        if (path.empty()) throw Error("it has no address");
-        m_decoder = std::make_unique<Decoder>(path);
+        if (url.empty()) throw Error("it has no address");
+        m_decoder = std::make_unique<Decoder>(url);
         if (!m_picture || m_picture->Width() != m_decoder->Width() ||
             m_picture->Height() != m_decoder->Height()) {
             if (m_picture) DestroyNow(m_picture);

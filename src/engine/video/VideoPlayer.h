@@ -34,7 +34,7 @@ public:
     VideoPlayer();
     ~VideoPlayer() override;
 
-    /// A file path, or a "file://" address of one.
+    /// A location (see InputFile): a path, a "file://" address, or a file inside a ZIP.
     std::string url;
     bool isLooping = false;
     bool playOnWake = true;  ///< Once it has an address.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "support/core/Process.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/drawing/DrawingTest.h"
 
@@ -70,6 +71,16 @@ TEST_F(VideoPlayerTest, PicturesFollowGameTimeAndLoopOrEnd) {
         DestroyNow(player->Owner());
         DestroyNow(camera->Owner());
     }
+}
+
+TEST_F(VideoPlayerTest, PlaysAClipInsideAZipAsTheAndroidPackageHoldsIt) {
+    const std::string zip = world.folder / "app.zip";
+    ASSERT_EQ(Process::Run({"zip", "-j", zip, std::string(CLIPS) + "/RedThenBlue.mp4"}).exitCode, 0);
+    const auto player = AddPlayerOf(zip + "!/RedThenBlue.mp4");
+    world.StepFor(1.2f);
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Blue, 0.1f));
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(VideoPlayerTest, PauseHoldsThePictureAndStopGoesBackToTheStart) {
