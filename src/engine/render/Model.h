@@ -44,10 +44,26 @@ struct Model {
         Vector3 scale = Vector3::One;
     };
 
+    /// A glTF animation: how the poses of nodes change over time.
+    struct Motion {
+        enum class Channel { Position, Rotation, Scale };
+        struct Track {
+            int node = -1;  ///< In `nodes`.
+            Channel channel = Channel::Position;
+            bool isStepped = false;     ///< Else linear; a cubic spline keeps only its values.
+            std::vector<float> times;   ///< Seconds, rising.
+            std::vector<Vector4> poses;  ///< A position or scale, or a rotation's four components.
+        };
+
+        std::string name;
+        std::vector<Track> tracks;
+    };
+
     std::vector<Picture> pictures;
     std::vector<Surface> surfaces;
     std::vector<Shape> shapes;
     std::vector<Node> nodes;
+    std::vector<Motion> motions;
 };
 
 }  // namespace vantor

@@ -3,6 +3,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/Text.h"
@@ -185,8 +186,10 @@ void ReadPose(const tinygltf::Node& from, Model::Node& node) {
     if (!from.scale.empty()) node.scale = ToVector(from.scale).XYZ();
 }
 
-std::vector<Model::Node> ReadNodes(const tinygltf::Model& file) {
+/// `ours` becomes the index in the result of each node of the file, or -1.
+std::vector<Model::Node> ReadNodes(const tinygltf::Model& file, std::vector<int>& ours) {
     std::vector<Model::Node> nodes;
+    ours.assign(file.nodes.size(), -1);
     if (file.scenes.empty()) return nodes;
     std::vector<std::pair<int, int>> found;  // A node of the file, and its parent among ours.
     for (const int root : At(file.scenes, std::max(file.defaultScene, 0), "scene").nodes)
@@ -195,10 +198,45 @@ std::vector<Model::Node> ReadNodes(const tinygltf::Model& file) {
         const auto& from = At(file.nodes, found[i].first, "node");
         if (found.size() > file.nodes.size()) throw FormatError("the nodes are not a tree");
         nodes.push_back({from.name, found[i].second, Checked(file.meshes, from.mesh, "mesh")});
+        ours[found[i].first] = static_cast<int>(i);
         ReadPose(from, nodes.back());
         for (const int child : from.children) found.emplace_back(child, i);
     }
     return nodes;
+}
+
+Model::Motion ReadMotion(const tinygltf::Model& file, const tinygltf::Animation& animation,
+                         const std::vector<int>& ours) {
+    using Channel = Model::Motion::Channel;
+    const std::pair<std::string_view, Channel> kChannels[] = {
+        {"translation", Channel::Position}, {"rotation", Channel::Rotation}, {"scale", Channel::Scale}};
+    Model::Motion motion{animation.name, {}};
+    for (const auto& channel : animation.channels) {
+        const auto known = std::ranges::find(kChannels, channel.target_path, &std::pair<std::string_view, Channel>::first);
+        At(file.nodes, channel.target_node, "node");
+        const int our = ours[channel.target_node];
+        // Weights of morph targets are not played, nor nodes outside the scene.
+        if (known == std::end(kChannels) || our < 0) continue;
+        const auto& sampler = At(animation.samplers, channel.sampler, "sampler");
+        const Elements times(file, sampler.input), values(file, sampler.output);
+        const bool isCubic = sampler.interpolation == "CUBICSPLINE";
+        const size_t stride = isCubic ? 3 : 1;
+        if (values.Count() < times.Count() * stride) throw FormatError("animation \"{}\" lacks values", animation.name);
+
+        Model::Motion::Track track{our, known->second, sampler.interpolation == "STEP", {}, {}};
+        for (size_t i = 0; i < times.Count(); ++i) {
+            const auto time = static_cast<float>(times.Number(i));
+            if (!track.times.empty() && time < track.times.back())
+                throw FormatError("the times of animation \"{}\" fall", animation.name);
+            Vector4 pose = values.Vector(i * stride + (isCubic ? 1 : 0));
+            if (track.channel == Channel::Position) pose = {-pose.x, pose.y, pose.z, 0};
+            if (track.channel == Channel::Rotation) pose = {pose.x, -pose.y, -pose.z, pose.w};
+            track.times.push_back(time);
+            track.poses.push_back(pose);
+        }
+        motion.tracks.push_back(std::move(track));
+    }
+    return motion;
 }
 
 /// Keeps an image's file as it is, for ReadPicture.
@@ -241,7 +279,9 @@ Model Model::Read(ByteView bytes) {
         model.shapes.push_back({mesh.name});
         for (const auto& part : mesh.primitives) AddPart(file, part, model.shapes.back());
     }
-    model.nodes = ReadNodes(file);
+    std::vector<int> ours;
+    model.nodes = ReadNodes(file, ours);
+    for (const auto& animation : file.animations) model.motions.push_back(ReadMotion(file, animation, ours));
     return model;
 }
 
