@@ -21,9 +21,13 @@ protected:
 };
 
 TEST(VideoPlayerControlClips, TheLargerClipNeedsMoreThan4096Megabytes) {
-    const struct { int megabytes; std::string_view clip; } cases[] = {
+    const struct {
+        int megabytes;
+        std::string_view clip;
+    } cases[] = {
         {1024, "/start03.mp4"}, {4096, "/start03.mp4"}, {4097, "/start02.mp4"}, {12000, "/start02.mp4"}};
-    for (const auto& [megabytes, clip] : cases) EXPECT_EQ(VideoPlayerControl::ClipFor(megabytes), clip) << megabytes;
+    for (const auto& [megabytes, clip] : cases)
+        EXPECT_EQ(VideoPlayerControl::ClipFor(megabytes), clip) << megabytes;
 }
 
 TEST_F(VideoPlayerControlTest, WakesWithALoopingIntroThatWaitsForTheScript) {

@@ -16,8 +16,6 @@ struct State {
     std::vector<Animator*> animators;
 };
 
-
-
 void Animate() {
     const float delta = Clock::Delta();
     auto& state = Forever<State>();
@@ -149,8 +147,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animation::Describe(Type<Animation>& type) {
-    VANTOR_MEMBERS(type, clip, playAutomatically, speed, AddClip, RemoveClip, GetClip, GetClipCount, ClipNames,
-                   PlayQueued, Stop, IsPlaying);
+    VANTOR_MEMBERS(type, clip, playAutomatically, speed, AddClip, RemoveClip, GetClip, GetClipCount,
+                   ClipNames, PlayQueued, Stop, IsPlaying);
     type.Member("Play", Overload<const std::string&>(&Animation::Play), "animation");
     type.Member("Play", Overload<>(&Animation::Play));
     type.Property(

@@ -77,7 +77,9 @@ void AnimationClip::SampleAt(Transform& root, float time) const {
         const Vector4 pose = PoseAt(curve, time);
         switch (curve.channel) {
             case Channel::Position: target->SetLocalPosition({pose.x, pose.y, pose.z}); break;
-            case Channel::Rotation: target->SetLocalRotation(Quaternion{pose.x, pose.y, pose.z, pose.w}.Normalized()); break;
+            case Channel::Rotation:
+                target->SetLocalRotation(Quaternion{pose.x, pose.y, pose.z, pose.w}.Normalized());
+                break;
             case Channel::Scale: target->SetLocalScale({pose.x, pose.y, pose.z}); break;
         }
     }

@@ -50,8 +50,8 @@ struct Model {
         struct Track {
             int node = -1;  ///< In `nodes`.
             Channel channel = Channel::Position;
-            bool isStepped = false;     ///< Else linear; a cubic spline keeps only its values.
-            std::vector<float> times;   ///< Seconds, rising.
+            bool isStepped = false;      ///< Else linear; a cubic spline keeps only its values.
+            std::vector<float> times;    ///< Seconds, rising.
             std::vector<Vector4> poses;  ///< A position or scale, or a rotation's four components.
         };
 

@@ -212,7 +212,8 @@ Model::Motion ReadMotion(const tinygltf::Model& file, const tinygltf::Animation&
         {"translation", Channel::Position}, {"rotation", Channel::Rotation}, {"scale", Channel::Scale}};
     Model::Motion motion{animation.name, {}};
     for (const auto& channel : animation.channels) {
-        const auto known = std::ranges::find(kChannels, channel.target_path, &std::pair<std::string_view, Channel>::first);
+        const auto known =
+            std::ranges::find(kChannels, channel.target_path, &std::pair<std::string_view, Channel>::first);
         At(file.nodes, channel.target_node, "node");
         const int our = ours[channel.target_node];
         // Weights of morph targets are not played, nor nodes outside the scene.
@@ -221,7 +222,8 @@ Model::Motion ReadMotion(const tinygltf::Model& file, const tinygltf::Animation&
         const Elements times(file, sampler.input), values(file, sampler.output);
         const bool isCubic = sampler.interpolation == "CUBICSPLINE";
         const size_t stride = isCubic ? 3 : 1;
-        if (values.Count() < times.Count() * stride) throw FormatError("animation \"{}\" lacks values", animation.name);
+        if (values.Count() < times.Count() * stride)
+            throw FormatError("animation \"{}\" lacks values", animation.name);
 
         Model::Motion::Track track{our, known->second, sampler.interpolation == "STEP", {}, {}};
         for (size_t i = 0; i < times.Count(); ++i) {

@@ -70,7 +70,7 @@ struct MemoryFile {
         auto& file = *static_cast<MemoryFile*>(opaque);
         const auto size = static_cast<std::int64_t>(file.bytes.size());
         if (whence == AVSEEK_SIZE) return size;
-        const std::int64_t base = (whence & 3) == SEEK_CUR ? static_cast<std::int64_t>(file.position)
+        const std::int64_t base = (whence & 3) == SEEK_CUR   ? static_cast<std::int64_t>(file.position)
                                   : (whence & 3) == SEEK_END ? size
                                                              : 0;
         if (base + offset < 0 || base + offset > size) return AVERROR(EINVAL);

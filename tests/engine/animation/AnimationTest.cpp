@@ -1,5 +1,5 @@
-#include "engine/animation/Animation.h"
 #include <nlohmann/json.hpp>
+#include "engine/animation/Animation.h"
 
 #include "engine/meta/Json.h"
 #include "engine/meta/TypeOf.h"
@@ -15,7 +15,8 @@ namespace {
 /// "Body" with its child "Arm". "Wave" slides the arm 2 units along glTF's x in a second; "Spin" turns the
 /// body a quarter about y at half a second, in one step.
 std::string HeroGlb() {
-    const float numbers[] = {0, 1, /* */ 0, 0, 0, 2, 0, 0, /* */ 0, 0.5f, /* */ 0, 0, 0, 1, 0, 0.70710678f, 0, 0.70710678f};
+    const float numbers[] = {0,    1,       /* */ 0, 0, 0, 2, 0,           0, /* */ 0,
+                             0.5f, /* */ 0, 0,       0, 1, 0, 0.70710678f, 0, 0.70710678f};
     const std::string data(reinterpret_cast<const char*>(numbers), sizeof numbers);
     Json json = Json::parse(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
         "nodes": [{"name": "Body", "children": [1]}, {"name": "Arm"}],
@@ -27,7 +28,9 @@ std::string HeroGlb() {
                       {"bufferView": 0, "byteOffset": 32, "componentType": 5126, "count": 2, "type": "SCALAR"},
                       {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "count": 2, "type": "VEC4"}],
         "bufferViews": [{"buffer": 0, "byteLength": 72}], "buffers": [{"byteLength": 72}]})");
-    const auto number = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
+    const auto number = [](std::uint32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), 4);
+    };
     const auto chunk = [&](std::string_view kind, std::string body) {
         body.resize((body.size() + 3) / 4 * 4, ' ');
         return number(body.size()).append(kind) + body;
@@ -45,7 +48,8 @@ protected:
         spin = BuiltIn::Source()->Find("Hero#Spin", TypeOf<AnimationClip>()).As<AnimationClip>();
         ASSERT_TRUE(wave && spin);
         hero = SceneObject::Create("Hero");
-        arm = SceneObject::Create("Arm", SceneObject::Create("Body", hero->GetTransform())->GetTransform())->GetTransform();
+        arm = SceneObject::Create("Arm", SceneObject::Create("Body", hero->GetTransform())->GetTransform())
+                  ->GetTransform();
     }
 
     Ref<Animation> AddAnimation() {
@@ -73,11 +77,16 @@ TEST_F(AnimationTest, AGltfClipMovesTheDescendantsItNamesInOurAxes) {
     world.StepFor(0.4f);
     EXPECT_THAT(body->Forward(), IsNear(Vector3{0, 0, 1}, 1e-3f)) << "a step holds until its time";
     world.StepFor(0.2f);
-    EXPECT_THAT(body->Forward(), IsNear(Vector3{-1, 0, 0}, 1e-3f)) << "a quarter turn to the left, once mirrored";
+    EXPECT_THAT(body->Forward(), IsNear(Vector3{-1, 0, 0}, 1e-3f))
+        << "a quarter turn to the left, once mirrored";
 }
 
 TEST_F(AnimationTest, AClipEndsHoldsOrLoopsAsItsWrapModeSays) {
-    const struct { WrapMode mode; bool isPlaying; float x; } cases[] = {
+    const struct {
+        WrapMode mode;
+        bool isPlaying;
+        float x;
+    } cases[] = {
         {WrapMode::Once, false, -2}, {WrapMode::ClampForever, true, -2}, {WrapMode::Loop, true, -0.5f}};
     const auto animation = AddAnimation();
     for (const auto& [mode, isPlaying, x] : cases) {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
-#include "support/core/Process.h"
 #include "engine/video/VideoPlayer.h"
+#include "support/core/Process.h"
 #include "support/drawing/DrawingTest.h"
 
 using namespace vantor;
