@@ -4,8 +4,11 @@
 #include "content/tasks/InstanceLoadTasks.h"
 #include "content/tasks/PreloadLists.h"
 #include "content/tasks/SoundLoadtask.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
+#include "support/media/MediaFiles.h"
 
 using namespace vantor;
 using testing::ElementsAre;
@@ -228,6 +231,24 @@ TEST_F(LoadTaskTest, EachClassDeliversThroughItsOwnChannel) {
     EXPECT_EQ(Record("Thing")->refCount, 3);
     EXPECT_EQ(Record("Data")->refCount, 2) << "the sound's and the owner's";
     EXPECT_FALSE(manager->GetAsset("Thing", "Thing", &TypeOf<SceneObject>()).As<SceneObject>()->IsTemplate());
+}
+
+TEST_F(LoadTaskTest, AnimationsAndSoundsArriveAsClipsFromTheirFiles) {
+    Ship({{"Animation/Hero.anim", media::HeroGlb()}, {"Sound/Hit.wav", media::Wav(48000, 2, 4800, 1000)}});
+    Ref<AnimationClip> animation;
+    Ref<AudioClip> sound;
+    Add<AnimationLoadTask>(
+        "Animation/Hero", [&](auto, Ref<AnimationClip> clip, auto&&...) { animation = clip; }, "run", 1,
+        owner);
+    SoundLoadtask::_actExecute = [&](const auto& task) {
+        sound = task->ABLoader->bundleInfo->mainObject().template As<AudioClip>();
+    };
+    Add<SoundLoadtask>("Sound/Hit");
+    Finish();
+    ASSERT_TRUE(animation && sound);
+    EXPECT_EQ(animation->Name(), "Wave");
+    EXPECT_FLOAT_EQ(animation->Length(), 1);
+    EXPECT_FLOAT_EQ(sound->Length(), 0.1f);
 }
 
 TEST_F(LoadTaskTest, DeliversTheScriptLibraryAndTheTables) {

@@ -1,49 +1,20 @@
-#include <nlohmann/json.hpp>
 #include "engine/animation/Animation.h"
-
-#include "engine/meta/Json.h"
 #include "engine/meta/TypeOf.h"
 #include "engine/scene/AssetKind.h"
 #include "engine/scene/BuiltIn.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineTest.h"
+#include "support/media/MediaFiles.h"
 
 using namespace vantor;
 
 namespace {
 
-/// "Body" with its child "Arm". "Wave" slides the arm 2 units along glTF's x in a second; "Spin" turns the
-/// body a quarter about y at half a second, in one step.
-std::string HeroGlb() {
-    const float numbers[] = {0,    1,       /* */ 0, 0, 0, 2, 0,           0, /* */ 0,
-                             0.5f, /* */ 0, 0,       0, 1, 0, 0.70710678f, 0, 0.70710678f};
-    const std::string data(reinterpret_cast<const char*>(numbers), sizeof numbers);
-    Json json = Json::parse(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
-        "nodes": [{"name": "Body", "children": [1]}, {"name": "Arm"}],
-        "animations": [
-            {"name": "Wave", "samplers": [{"input": 0, "output": 1}], "channels": [{"sampler": 0, "target": {"node": 1, "path": "translation"}}]},
-            {"name": "Spin", "samplers": [{"input": 2, "output": 3, "interpolation": "STEP"}], "channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}]}],
-        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
-                      {"bufferView": 0, "byteOffset": 8, "componentType": 5126, "count": 2, "type": "VEC3"},
-                      {"bufferView": 0, "byteOffset": 32, "componentType": 5126, "count": 2, "type": "SCALAR"},
-                      {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "count": 2, "type": "VEC4"}],
-        "bufferViews": [{"buffer": 0, "byteLength": 72}], "buffers": [{"byteLength": 72}]})");
-    const auto number = [](std::uint32_t value) {
-        return std::string(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto chunk = [&](std::string_view kind, std::string body) {
-        body.resize((body.size() + 3) / 4 * 4, ' ');
-        return number(body.size()).append(kind) + body;
-    };
-    const std::string chunks = chunk("JSON", json.dump()) + chunk({"BIN", 4}, data);
-    return "glTF" + number(2) + number(12 + chunks.size()) + chunks;
-}
-
 class AnimationTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        world.AddToPackage("Resources/Hero.anim", HeroGlb());
+        world.AddToPackage("Resources/Hero.anim", media::HeroGlb());
         wave = BuiltIn::Load<AnimationClip>("Hero");
         spin = BuiltIn::Source()->Find("Hero#Spin", TypeOf<AnimationClip>()).As<AnimationClip>();
         ASSERT_TRUE(wave && spin);

@@ -5,33 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/BuiltIn.h"
 #include "support/EngineTest.h"
+#include "support/media/MediaFiles.h"
 
 using namespace vantor;
 
 namespace {
-
-/// A WAV file of 16-bit samples, each channel of every frame holding `value`.
-std::string Wav(int rate, int channels, int frames, std::int16_t value) {
-    std::string file;
-    const auto put = [&](std::uint32_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) file += static_cast<char>((number >> (8 * i)) & 0xFF);
-    };
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(frames * channels * 2);
-    file += "RIFF";
-    put(36 + dataSize, 4);
-    file += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);  // plain samples
-    put(channels, 2);
-    put(rate, 4);
-    put(rate * channels * 2, 4);
-    put(channels * 2, 2);
-    put(16, 2);
-    file += "data";
-    put(dataSize, 4);
-    for (int i = 0; i < frames * channels; ++i) put(static_cast<std::uint16_t>(value), 2);
-    return file;
-}
 
 class AudioTest : public EngineTest {
 protected:
@@ -56,7 +34,7 @@ TEST_F(AudioTest, WavFilesOfAnyRateAndChannelsBecomeStereoAtTheMixersRate) {
     const struct { int rate, channels; } cases[] = {{48000, 2}, {24000, 1}, {44100, 2}};
     for (const auto& [rate, channels] : cases) {
         const std::string name = fmt::format("Resources/Sounds/Tone{}x{}.wav", rate, channels);
-        world.AddToPackage(name, Wav(rate, channels, rate / 2, kHalf));
+        world.AddToPackage(name, media::Wav(rate, channels, rate / 2, kHalf));
         const auto clip = BuiltIn::Load<AudioClip>(name.substr(10, name.size() - 14));
         ASSERT_TRUE(clip) << rate;
         EXPECT_NEAR(clip->Length(), 0.5f, 0.01f) << rate;
