@@ -44,6 +44,8 @@ public:
     void UpdateColors(int first, std::span<const Color> colors);
 
     int PartCount() const { return static_cast<int>(m_partStarts.size()) + 1; }
+    /// As SetIndices was given them.
+    std::span<const int> PartStarts() const { return m_partStarts; }
     /// A box that holds every position. UpdatePositions only ever makes it larger.
     const Bounds& LocalBounds() const { return m_bounds; }
     /// Changes whenever the positions or the indices do.

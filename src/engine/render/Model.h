@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Matrix4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/AssetKind.h"
@@ -31,6 +32,8 @@ struct Model {
         std::vector<Vector3> positions, normals;
         std::vector<Vector2> uvs, secondUvs;
         std::vector<Color> colors;
+        /// For a skinned mesh: four joints of its skin for each vertex, and how much each moves it.
+        std::vector<Vector4> joints, weights;
         std::vector<std::uint32_t> indices;
         std::vector<int> partStarts;  ///< As for Mesh::SetIndices.
         std::vector<int> surfaces;    ///< One for each part.
@@ -39,9 +42,16 @@ struct Model {
         std::string name;
         int parent = -1;  ///< It comes earlier in the list.
         int shape = -1;
+        int skin = -1;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale = Vector3::One;
+    };
+
+    /// The bones that move the vertices of a skinned mesh.
+    struct Skin {
+        std::vector<int> joints;            ///< In `nodes`.
+        std::vector<Matrix4> inverseBinds;  ///< From the model's space to each joint's, as bound.
     };
 
     /// A glTF animation: how the poses of nodes change over time.
@@ -63,6 +73,7 @@ struct Model {
     std::vector<Surface> surfaces;
     std::vector<Shape> shapes;
     std::vector<Node> nodes;
+    std::vector<Skin> skins;
     std::vector<Motion> motions;
 };
 

@@ -68,6 +68,8 @@ public:
     }
 
     size_t Count() const { return m_accessor.count; }
+    /// Numbers in each element.
+    int Width() const { return m_width; }
 
     double Number(size_t element, int component = 0) const {
         const std::uint8_t* place = m_start + element * m_stride + component * m_numberSize;
@@ -148,6 +150,11 @@ void AddPart(const tinygltf::Model& file, const tinygltf::Primitive& part, Model
         shape.secondUvs.resize(shape.positions.size());
     if (!append("COLOR_0", shape.colors, ToColor) && !shape.colors.empty())
         shape.colors.resize(shape.positions.size());
+    const auto asIs = [](Vector4 v) { return v; };
+    if (!append("JOINTS_0", shape.joints, asIs) && !shape.joints.empty())
+        shape.joints.resize(shape.positions.size());
+    if (!append("WEIGHTS_0", shape.weights, asIs) && !shape.weights.empty())
+        shape.weights.resize(shape.positions.size());
 
     if (!shape.surfaces.empty()) shape.partStarts.push_back(firstIndex);
     shape.surfaces.push_back(Checked(file.materials, part.material, "material"));
@@ -199,10 +206,39 @@ std::vector<Model::Node> ReadNodes(const tinygltf::Model& file, std::vector<int>
         if (found.size() > file.nodes.size()) throw FormatError("the nodes are not a tree");
         nodes.push_back({from.name, found[i].second, Checked(file.meshes, from.mesh, "mesh")});
         ours[found[i].first] = static_cast<int>(i);
+        nodes.back().skin = Checked(file.skins, from.skin, "skin");
         ReadPose(from, nodes.back());
         for (const int child : from.children) found.emplace_back(child, i);
     }
     return nodes;
+}
+
+/// A matrix of glTF's axes in ours: x is mirrored on both sides.
+Matrix4 Mirrored(const Elements& matrices, size_t element) {
+    const auto at = [&](int i) { return static_cast<float>(matrices.Number(element, i)); };
+    Matrix4 m;
+    m.c0 = {at(0), -at(1), -at(2), -at(3)};
+    m.c1 = {-at(4), at(5), at(6), at(7)};
+    m.c2 = {-at(8), at(9), at(10), at(11)};
+    m.c3 = {-at(12), at(13), at(14), at(15)};
+    return m;
+}
+
+Model::Skin ReadSkin(const tinygltf::Model& file, const tinygltf::Skin& skin, const std::vector<int>& ours) {
+    Model::Skin read;
+    for (const int joint : skin.joints) {
+        At(file.nodes, joint, "node");
+        if (ours[joint] < 0) throw FormatError("a joint of skin \"{}\" is not in the scene", skin.name);
+        read.joints.push_back(ours[joint]);
+    }
+    read.inverseBinds.resize(read.joints.size());
+    if (skin.inverseBindMatrices >= 0) {
+        const Elements matrices(file, skin.inverseBindMatrices);
+        if (matrices.Width() != 16 || matrices.Count() < read.joints.size())
+            throw FormatError("skin \"{}\" lacks bind matrices", skin.name);
+        for (size_t i = 0; i < read.joints.size(); ++i) read.inverseBinds[i] = Mirrored(matrices, i);
+    }
+    return read;
 }
 
 Model::Motion ReadMotion(const tinygltf::Model& file, const tinygltf::Animation& animation,
@@ -283,6 +319,7 @@ Model Model::Read(ByteView bytes) {
     }
     std::vector<int> ours;
     model.nodes = ReadNodes(file, ours);
+    for (const auto& skin : file.skins) model.skins.push_back(ReadSkin(file, skin, ours));
     for (const auto& animation : file.animations) model.motions.push_back(ReadMotion(file, animation, ours));
     return model;
 }

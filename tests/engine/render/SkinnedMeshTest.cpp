@@ -1,0 +1,70 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/meta/Json.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/AssetKind.h"
+#include "engine/scene/BuiltIn.h"
+#include "engine/scene/Transform.h"
+#include "support/drawing/DrawingTest.h"
+
+using namespace vantor;
+
+namespace {
+
+/// A triangle skinned to "Root" at the origin and its child "Tip" one up: the corner at (0, 2) follows
+/// the tip, the other two the root.
+std::string RigGlb() {
+    std::string data;
+    const auto floats = [&](std::initializer_list<float> numbers) {
+        for (const float number : numbers) data.append(reinterpret_cast<const char*>(&number), 4);
+    };
+    floats({0, 0, 0, 1, 0, 0, 0, 2, 0});                        // positions
+    floats({1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0});               // weights
+    floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1});   // the root's inverse bind
+    floats({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, -1, 0, 1});  // the tip's
+    data += std::string("\0\0\0\0\0\0\0\0\1\0\0\0", 12) + std::string("\0\1\2\0", 4);
+    const Json json = Json::parse(R"({"asset": {"version": "2.0"}, "scenes": [{"nodes": [0, 1]}],
+        "nodes": [{"name": "Skin", "mesh": 0, "skin": 0}, {"name": "Root", "children": [2]},
+                  {"name": "Tip", "translation": [0, 1, 0]}],
+        "skins": [{"joints": [1, 2], "inverseBindMatrices": 2}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "WEIGHTS_0": 1, "JOINTS_0": 3}, "indices": 4}]}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                      {"bufferView": 0, "byteOffset": 36, "componentType": 5126, "count": 3, "type": "VEC4"},
+                      {"bufferView": 0, "byteOffset": 84, "componentType": 5126, "count": 2, "type": "MAT4"},
+                      {"bufferView": 0, "byteOffset": 212, "componentType": 5121, "count": 3, "type": "VEC4"},
+                      {"bufferView": 0, "byteOffset": 224, "componentType": 5121, "count": 3, "type": "SCALAR"}],
+        "bufferViews": [{"buffer": 0, "byteLength": 228}], "buffers": [{"byteLength": 228}]})");
+    const auto number = [](std::uint32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto chunk = [&](std::string_view kind, std::string body) {
+        body.resize((body.size() + 3) / 4 * 4, ' ');
+        return number(body.size()).append(kind) + body;
+    };
+    const std::string chunks = chunk("JSON", json.dump()) + chunk({"BIN", 4}, data);
+    return "glTF" + number(2) + number(12 + chunks.size()) + chunks;
+}
+
+using SkinnedMeshTest = EngineTest;
+
+TEST_F(SkinnedMeshTest, VerticesFollowTheirBonesInAnyCopyOfTheModel) {
+    world.AddToPackage("Resources/Rig.glb", RigGlb());
+    const auto rig = BuiltIn::Load<SceneObject>("Rig")->Clone();
+    rig->GetTransform()->SetPosition({10, 0, 0});
+    const auto skin = rig->GetTransform()->Find("Skin")->Owner()->Get<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    world.Step();
+    EXPECT_THAT(skin->GetMesh()->Positions()[2], IsNear({0, 2, 0})) << "as bound";
+
+    rig->GetTransform()->Find("Root/Tip")->SetLocalPosition({3, 1, 0});
+    world.Step();
+    EXPECT_THAT(skin->GetMesh()->Positions()[2], IsNear({3, 2, 0}));
+    EXPECT_THAT(skin->GetMesh()->Positions()[1], IsNear({-1, 0, 0})) << "held by the root, and mirrored";
+
+    rig->GetTransform()->Find("Root")->SetLocalEuler({0, 0, 90});
+    world.Step();
+    EXPECT_THAT(skin->GetMesh()->Positions()[1], IsNear(Vector3{0, -1, 0}, 1e-3f));
+}
+
+}  // namespace
