@@ -1,5 +1,7 @@
 #include "engine/video/VideoPlayer.h"
 
+#include "engine/video/MemoryInput.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -53,33 +55,6 @@ struct InputFree {
         av_freep(&context->buffer);
         avio_context_free(&context);
     }
-};
-
-/// A file inside a ZIP, such as the app package on Android, is read whole and played from memory.
-struct MemoryFile {
-    static int Read(void* opaque, std::uint8_t* buffer, int size) {
-        auto& file = *static_cast<MemoryFile*>(opaque);
-        const size_t count = std::min(static_cast<size_t>(size), file.bytes.size() - file.position);
-        if (count == 0) return AVERROR_EOF;
-        std::copy_n(file.bytes.data() + file.position, count, buffer);
-        file.position += count;
-        return static_cast<int>(count);
-    }
-
-    static std::int64_t Seek(void* opaque, std::int64_t offset, int whence) {
-        auto& file = *static_cast<MemoryFile*>(opaque);
-        const auto size = static_cast<std::int64_t>(file.bytes.size());
-        if (whence == AVSEEK_SIZE) return size;
-        const std::int64_t base = (whence & 3) == SEEK_CUR   ? static_cast<std::int64_t>(file.position)
-                                  : (whence & 3) == SEEK_END ? size
-                                                             : 0;
-        if (base + offset < 0 || base + offset > size) return AVERROR(EINVAL);
-        file.position = static_cast<size_t>(base + offset);
-        return base + offset;
-    }
-
-    Bytes bytes;
-    size_t position = 0;
 };
 
 struct ScalerFree {
@@ -151,14 +126,15 @@ public:
     }
 
 private:
+    /// A file inside a ZIP, such as the app package on Android, is read whole and played from memory.
     AVIOContext* ReadWhole(const std::string& location) {
         const auto file = InputFile::Open(location);
         m_memory.bytes.resize(file->Size());
         file->Read(m_memory.bytes);
         constexpr int kBufferSize = 1 << 16;
         auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
-        m_input.reset(avio_alloc_context(buffer, kBufferSize, 0, &m_memory, &MemoryFile::Read, nullptr,
-                                         &MemoryFile::Seek));
+        m_input.reset(avio_alloc_context(buffer, kBufferSize, 0, &m_memory, &MemoryInput::Read, nullptr,
+                                         &MemoryInput::Seek));
         if (!m_input) throw Error("out of memory");
         return m_input.get();
     }
@@ -236,7 +212,7 @@ private:
         }
     }
 
-    MemoryFile m_memory;
+    MemoryInput m_memory;
     std::unique_ptr<AVIOContext, InputFree> m_input;
     std::unique_ptr<AVFormatContext, FormatFree> m_format;
     CodecContext m_videoCodec, m_audioCodec;

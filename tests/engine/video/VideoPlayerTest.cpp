@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "engine/scene/BuiltIn.h"
 #include "engine/video/VideoPlayer.h"
 #include "support/core/Process.h"
 #include "support/drawing/DrawingTest.h"
@@ -126,6 +127,25 @@ TEST_F(VideoPlayerTest, ADamagedOrMissingVideoLogsOneErrorAndTheGameGoesOn) {
         DestroyNow(player->Owner());
         DestroyNow(camera->Owner());
     }
+}
+
+TEST(SoundFiles, CompressedSoundsBecomeClipsAndADamagedOneIsOneError) {
+    LogCapture log;
+    TestWorld world;
+    world.Start();
+    for (const std::string_view form : {"ogg", "mp3"}) {
+        world.AddToPackage(fmt::format("Resources/Tone{}.{}", form, form),
+                           AsText(files::ReadBytes(fmt::format("{}/Tone.{}", CLIPS, form))));
+        const auto clip = BuiltIn::Load<AudioClip>(fmt::format("Tone{}", form));
+        ASSERT_TRUE(clip) << form;
+        EXPECT_NEAR(clip->Length(), 0.5f, 0.06f) << form << " may add a little silence";
+        float loudest = 0;
+        for (const float sample : clip->Samples()) loudest = std::max(loudest, std::abs(sample));
+        EXPECT_GT(loudest, 0.05f) << form;
+    }
+    world.AddToPackage("Resources/Broken.ogg", "OggS but nothing more");
+    EXPECT_FALSE(BuiltIn::Load<AudioClip>("Broken"));
+    EXPECT_EQ(log.Errors().size(), 1u);
 }
 
 }  // namespace
