@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/meta/Type.h"
+#include "engine/scene/AssetKind.h"
 #include "engine/scene/Transform.h"
 
 namespace vantor {
@@ -25,6 +26,7 @@ void Animate() {
 }
 
 const FrameLoop::System kAnimate(Phase::Animation, "animation", &Animate);
+const AssetKind kControllers({".controller"}, &DecodeDescribed<AnimationController>);
 
 }  // namespace
 
@@ -139,11 +141,13 @@ void Animator::OnDisable() {
 }
 
 void Animator::Advance(float seconds) {
-    if (!clip) return;
-    m_time += seconds * speed;
-    const float length = clip->Length();
+    const bool isOwn = static_cast<bool>(clip);
+    const Ref<AnimationClip> played = isOwn ? clip : controller ? controller->clip : nullptr;
+    if (!played) return;
+    m_time += seconds * speed * (isOwn ? 1 : controller->speed);
+    const float length = played->Length();
     m_time = length > 0 ? std::fmod(m_time, length) : 0;
-    clip->SampleAt(*GetTransform(), m_time);
+    played->SampleAt(*GetTransform(), m_time);
 }
 
 void Animation::Describe(Type<Animation>& type) {
@@ -157,13 +161,18 @@ void Animation::Describe(Type<Animation>& type) {
     VANTOR_PROPERTIES(type, Time);
 }
 
-void Animator::Describe(Type<Animator>& type) {
+void AnimationController::Describe(Type<AnimationController>& type) {
     VANTOR_MEMBERS(type, clip, speed);
+}
+
+void Animator::Describe(Type<Animator>& type) {
+    VANTOR_MEMBERS(type, controller, clip, speed);
     VANTOR_GETTERS(type, Time);
 }
 
 VANTOR_TYPE(Animation);
 VANTOR_TYPE(Animator);
+VANTOR_TYPE(AnimationController);
 VANTOR_ENUM(QueueMode, CompleteOthers, PlayNow);
 
 }  // namespace vantor

@@ -61,12 +61,24 @@ private:
     size_t m_placeInAll = 0;
 };
 
+/// What an animator plays, shared by the animators of many objects. A ".controller" file is one: a JSON
+/// object of its fields, such as `{"clip": "@Animations/Hero#Idle"}`.
+class AnimationController : public Asset {
+public:
+    static void Describe(Type<AnimationController>& type);
+
+    Ref<AnimationClip> clip;
+    float speed = 1;
+};
+
 /// Plays one clip over and over while it is enabled, and holds the pose where it was when disabled:
 /// a state machine of a single state.
 class Animator : public Component {
 public:
     static void Describe(Type<Animator>& type);
 
+    /// Its clip and speed count when `clip` is empty.
+    Ref<AnimationController> controller;
     Ref<AnimationClip> clip;
     float speed = 1;
 

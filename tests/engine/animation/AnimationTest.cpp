@@ -121,6 +121,15 @@ TEST_F(AnimationTest, AnAnimatorMovesOnlyWhileItIsOn) {
     EXPECT_LT(arm->LocalPosition().x, x - 0.9f);
 }
 
+TEST_F(AnimationTest, AnAnimatorWithoutAClipPlaysItsControllers) {
+    world.AddToPackage("Resources/Hero.controller", R"({"clip": "@Hero#Wave", "speed": 2})");
+    const auto animator = hero->Add<Animator>();
+    animator->controller = BuiltIn::Load<AnimationController>("Hero");
+    ASSERT_TRUE(animator->controller);
+    world.StepFor(0.25f);
+    EXPECT_NEAR(arm->LocalPosition().x, -1, 0.05f) << "half way, at twice the speed";
+}
+
 TEST_F(AnimationTest, AFileWithoutAnimationsIsOneError) {
     world.AddToPackage("Resources/Still.anim", R"({"asset": {"version": "2.0"}})");
     EXPECT_FALSE(BuiltIn::Load<AnimationClip>("Still"));

@@ -76,7 +76,7 @@ TEST_F(ScriptedViewTest, AScriptFillsAListAndCountsOnAClick) {
 TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
     std::set<std::string> members;
     for (const std::string& line : ScriptView::Get().leftOut) members.insert(line.substr(0, line.find(' ')));
-    EXPECT_THAT(members, testing::IsSubsetOf({"AttributeList.m_AnimaControl", "GfxLogicBrige.NavAgent"}));
+    EXPECT_THAT(members, testing::IsSubsetOf({"GfxLogicBrige.NavAgent"}));
 }
 
 }  // namespace
