@@ -150,7 +150,8 @@ void ParticleSystemRenderer::OnWake() {
     OnAboutToBeDrawn();
 }
 
-void ParticleSystemRenderer::OnDestroy() {
+// Not in OnDestroy, which a renderer that never woke does not get.
+ParticleSystemRenderer::~ParticleSystemRenderer() {
     DestroyNow(m_mesh);
 }
 

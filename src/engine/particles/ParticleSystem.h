@@ -97,13 +97,13 @@ public:
     static void Describe(Type<ParticleSystemRenderer>& type);
 
     ParticleSystemRenderer();
+    ~ParticleSystemRenderer() override;
 
     Ref<Mesh> GetMesh() const override { return m_mesh; }
     void OnAboutToBeDrawn() override;
 
 private:
     void OnWake() override;
-    void OnDestroy() override;
 
     Ref<Mesh> m_mesh;
     std::vector<Vector3> m_positions;

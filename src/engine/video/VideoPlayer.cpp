@@ -229,7 +229,11 @@ private:
 };
 
 VideoPlayer::VideoPlayer() = default;
-VideoPlayer::~VideoPlayer() = default;
+// Not in OnDestroy, which a player that never woke does not get.
+VideoPlayer::~VideoPlayer() {
+    if (m_picture) DestroyNow(m_picture);
+    if (m_material) DestroyNow(m_material);
+}
 
 void VideoPlayer::OnWake() {
     if (playOnWake && !url.empty()) Play();
@@ -245,8 +249,6 @@ void VideoPlayer::OnDisable() {
 
 void VideoPlayer::OnDestroy() {
     m_decoder.reset();
-    if (m_picture) DestroyNow(m_picture);
-    if (m_material) DestroyNow(m_material);
 }
 
 bool VideoPlayer::Open() {

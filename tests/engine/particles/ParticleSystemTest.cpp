@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/BuiltIn.h"
 #include "engine/scene/Transform.h"
 #include "support/drawing/DrawingTest.h"
 
@@ -91,6 +92,19 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindAMovingEmitter) {
         EXPECT_NEAR(drawn.x + drawn.width / 2, space == ParticleSpace::World ? 50 : 150, 1);
         DestroyNow(system->Owner());
     }
+}
+
+TEST_F(ParticleSystemTest, AnEffectTemplateEmitsAsItsFileSays) {
+    world.AddToPackage("Resources/Effects/Sparks.template", R"({"components": [
+        {"type": "ParticleSystem", "emissionRate": 100, "MaxParticles": 20, "simulationSpeed": 0.5},
+        {"type": "ParticleSystemRenderer"}]})");
+    const auto effect = BuiltIn::Load<SceneObject>("Effects/Sparks")->Clone();
+    world.StepFor(0.1f);
+    const auto system = effect->Get<ParticleSystem>();
+    EXPECT_EQ(system->MaxParticles(), 20);
+    EXPECT_NEAR(system->ParticleCount(), 5, 1) << "a tenth of a second at half speed";
+    world.StepFor(1);
+    EXPECT_EQ(system->ParticleCount(), 20);
 }
 
 }  // namespace
