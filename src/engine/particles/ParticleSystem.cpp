@@ -40,13 +40,16 @@ std::span<ParticleSystem* const> ParticleSystem::All() {
 
 void ParticleSystem::OnWake() {
     m_particles.reserve(m_maxParticles);
-    if (playOnWake) Play();
 }
 
+// An effect is replayed by hiding and showing its object, so each start is a fresh one.
 void ParticleSystem::OnEnable() {
     auto& running = Forever<State>().running;
     m_placeInAll = running.size();
     running.push_back(this);
+    if (!playOnWake) return;
+    Stop(true);
+    Play();
 }
 
 void ParticleSystem::OnDisable() {

@@ -33,7 +33,7 @@ public:
 
     float duration = 5;  ///< Seconds of one cycle of emission.
     bool loop = true;
-    bool playOnWake = true;
+    bool playOnWake = true;  ///< Also each time it is enabled again, from a clear start.
     float startLifetime = 5;
     float startSpeed = 5;
     float startSize = 1;

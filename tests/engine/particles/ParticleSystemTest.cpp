@@ -94,6 +94,17 @@ TEST_F(ParticleSystemTest, WorldParticlesStayBehindAMovingEmitter) {
     }
 }
 
+TEST_F(ParticleSystemTest, ShowingItsObjectAgainReplaysTheEffectFromTheStart) {
+    const auto system = AddSystem();
+    system->emissionRate = 60;
+    world.StepFor(0.5f);
+    system->Owner()->SetActive(false);
+    system->Owner()->SetActive(true);
+    EXPECT_EQ(system->ParticleCount(), 0);
+    EXPECT_EQ(system->Time(), 0);
+    EXPECT_TRUE(system->IsPlaying());
+}
+
 TEST_F(ParticleSystemTest, AnEffectTemplateEmitsAsItsFileSays) {
     world.AddToPackage("Resources/Effects/Sparks.template", R"({"components": [
         {"type": "ParticleSystem", "emissionRate": 100, "MaxParticles": 20, "simulationSpeed": 0.5},
