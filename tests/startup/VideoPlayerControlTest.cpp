@@ -7,7 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scenes.h"
 #include "engine/video/VideoPlayer.h"
-#include "support/EngineTest.h"
+#include "support/drawing/DrawingTest.h"
+#include "support/interface/TestInterface.h"
 
 using namespace vantor;
 
@@ -79,6 +80,26 @@ TEST_F(VideoPlayerControlTest, SceneHelperNamesTheActiveScene) {
     EXPECT_EQ(scene.name, "Quiet");
     EXPECT_EQ(scene.buildIndex, -1) << "the setting \"scenes\" does not list it";
     EXPECT_EQ(SceneHelper::GetCurActiveSceneIndex(), -1);
+}
+
+class IntroDrawingTest : public DrawingTest {
+protected:
+    IntroDrawingTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+};
+
+TEST_F(IntroDrawingTest, TheIntroFillsTheScreenBehindTheInterface) {
+    TestInterface interface(world);
+    interface.AddSprite("red", {}, {20, 20});
+    const auto control = SceneObject::Create("Intro")->Add<VideoPlayerControl>();
+    EXPECT_EQ(control->videoPlayer->targetCamera, interface.camera);
+    const Image before = Draw();
+    EXPECT_EQ(CountPixels(before, before.At(0, 0)), 200 * 100 - 400) << "all but the sprite is cleared";
+
+    control->BeginVideoPlayer();
+    world.StepFor(0.5f);
+    const Image image = Draw();
+    EXPECT_LT(CountPixels(image, before.At(0, 0)), 200 * 100 / 2) << "the video fills the screen";
+    EXPECT_THAT(image.At(100, 50), IsColor(Color::Red)) << "with the interface in front";
 }
 
 }  // namespace
