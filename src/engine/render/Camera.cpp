@@ -286,9 +286,10 @@ void Camera::RemoveFarPlaneDrawing(Ref<Component> drawing) {
 }
 
 void Camera::DrawFarPlanes(const Ref<RenderTexture>& picture, const Matrix4& worldToClip) const {
-    // A copy, since a drawing may end itself.
-    const std::vector<Ref<Component>> drawings = Forever<State>().farPlaneDrawings;
-    for (const Ref<Component> drawing : drawings) {
+    // By index, since a drawing may end itself.
+    const auto& drawings = Forever<State>().farPlaneDrawings;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        const Ref<Component> drawing = drawings[i];
         auto* farPlane =
             drawing && drawing->IsRunning() ? dynamic_cast<FarPlaneDrawing*>(drawing.Get()) : nullptr;
         if (!farPlane) continue;
