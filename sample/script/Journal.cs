@@ -9,7 +9,7 @@ using Vantor;
 /// with a might that counts up when he trains. Its language switch reads the tables of another language.
 /// </summary>
 public class Journal {
-    const int RankingSize = 3000, SatchelSize = 24, FirstItem = 101;
+    const int RankingSize = 3000, SatchelSize = 24, FirstItem = 101, Languages = 6;
     const int TextName = 17, TextSteps = 18;
     const long MightAtFirst = 98765, MightOfATraining = 250000;
     const float CountingTime = 1.2f;
@@ -21,17 +21,18 @@ public class Journal {
         new Color(0.85f, 0.72f, 0.30f, 1) };
 
     readonly string traveller;
+    readonly Action<bool> shown;
     readonly Action languageChanged;
     SceneObject view;
     UIList ranking;
     UIWrapContentHelper satchel;
     long might = MightAtFirst;
 
-    public Action<bool> Shown;
-
-    /// <param name="languageChanged">Called once the tables of a new language are read.</param>
-    public Journal(string traveller, Action languageChanged) {
+    /// <param name="shown">Called as the journal opens (true) and closes.</param>
+    /// <param name="languageChanged">Called once the tables of another language are read.</param>
+    public Journal(string traveller, Action<bool> shown, Action languageChanged) {
         this.traveller = traveller;
+        this.shown = shown;
         this.languageChanged = languageChanged;
     }
 
@@ -41,12 +42,12 @@ public class Journal {
             Build();
         }
         view.SetActive(true);
-        Shown(true);
+        shown(true);
     }
 
     public void Close() {
         view.SetActive(false);
-        Shown(false);
+        shown(false);
     }
 
     void Build() {
@@ -55,10 +56,11 @@ public class Journal {
         Page(tabs, "RankingTab", "Window/Ranking", FillRanking);
         Page(tabs, "SatchelTab", "Window/Satchel", FillSatchel);
         Page(tabs, "TravellerTab", "Window/Traveller", FillPortrait);
+        // In a scene the strip highlights no tab itself; the chosen tab's page control shows that it is chosen.
         TabController strip = Views.Find<TabController>(view, "Window/Strip");
         strip.delTabChanged = tab => tab.Owner.Get<UIPageControl>().SetActive();
         strip.ChangeTab("RankingTab");
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < Languages; ++i) {
             LANGUAGE language = (LANGUAGE)i;
             Views.Find<ProUIButton>(view, "Window/Languages/Language" + i).onClickObj =
                 button => StartCoroutineManager.inst.ProcessFun(Switch(language));
@@ -77,6 +79,7 @@ public class Journal {
         ranking.RefreshData(RankingSize);
     }
 
+    /// The sample has no ranking service: its travellers and their steps are made up from the rank.
     void ShowRank(SceneObject row, int index) {
         int rank = index + 1;
         Views.Find<Label>(row, "Rank").Text = rank.ToString("N0", CultureInfo.InvariantCulture);
@@ -102,11 +105,11 @@ public class Journal {
 
     void FillPortrait() {
         Views.Find<Label>(view, "Window/Traveller/Portrait/Name").Text = traveller;
-        Label shown = Views.Find<Label>(view, "Window/Traveller/Value");
-        TweenCombatText.Begin(shown, 0, might);
+        Label value = Views.Find<Label>(view, "Window/Traveller/Value");
+        TweenCombatText.Begin(value, 0, might);
         Views.Find<ProUIButton>(view, "Window/Traveller/Train").onClickObj = button => {
             might += MightOfATraining;
-            TweenCombatText.Begin(shown, CountingTime, might);
+            TweenCombatText.Begin(value, CountingTime, might);
         };
     }
 
@@ -122,7 +125,7 @@ public class Journal {
     }
 
     void MarkLanguage() {
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < Languages; ++i) {
             bool isCurrent = i == (int)LanguageMgr.mCurLang;
             Views.Find<ProUIButton>(view, "Window/Languages/Language" + i)
                 .SetState(isCurrent ? ProUIButton.State.Selected : ProUIButton.State.Normal);

@@ -87,11 +87,7 @@ public class Journey {
         Vantor.Object.Destroy(login);
         yield return Views.Open(Views.Hud, view => hud = view);
         ShowCard();
-        journal = new Journal(role.name, OnLanguageChanged);
-        journal.Shown = isShown => {
-            hud.SetActive(!isShown);
-            scenery.BlurBehindView(isShown);
-        };
+        journal = new Journal(role.name, OnJournalShown, OnLanguageChanged);
         OnPress("Sprint", scenery.Sprint);
         OnPress("Graphics", SwitchQuality);
         OnPress("Journal", () => StartCoroutineManager.inst.ProcessFun(journal.Open()));
@@ -161,6 +157,11 @@ public class Journey {
         Label text = Views.Find<Label>(hud, "Graphics/Text");
         text.mTextID = scenery.IsHighQuality ? TextHighQuality : TextLowQuality;
         text.Text = Texts.Format(text.mTextID);
+    }
+
+    void OnJournalShown(bool isShown) {
+        hud.SetActive(!isShown);
+        scenery.BlurBehindView(isShown);
     }
 
     void OnLanguageChanged() {
