@@ -295,4 +295,122 @@ TEST_F(FileListClientTest, AKillWhileUnpackingIsRepairedByTheNextStart) {
     EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
 }
 
+
+
+/// The start screen of the file-list edition in this process, whose clock the test steps.
+class FileListScreenTest : public testing::Test {
+protected:
+    explicit FileListScreenTest(bool isMinimal = false) : client(cdn, isMinimal) {
+        TestBuildFlags().IsUseQuillo = false;
+        Settings::Override("cdn.main", cdn.server.Url());
+    }
+
+    void Open() {
+        client.world.Start();
+        Scenes::LoadNow("Start");
+        screen = SceneObject::Find("StartScreen")->Get<UpdateUILogic>();
+    }
+    bool IsAsking() const { return screen->m_MessageBox->IsActive(); }
+    /// After a second, since a button ignores a press that follows another too soon.
+    void PressOk() {
+        client.world.StepFor(1);
+        SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    }
+    UpdateStep Step() const { return screen->m_ResDownload->CurUpdateStep(); }
+    std::string Tip() const { return screen->m_LblTips->Text(); }
+
+    LogCapture log;
+    FileListCdn cdn;
+    FileListClient client;
+    Ref<UpdateUILogic> screen;
+};
+
+TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
+        if (request.path == "/Formal/android/Res/bd_view.ab") reply.status = 503;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ASSERT_TRUE(client.world.StepUntil([&] { return Step() == UpdateStep::ReTryDownLoadRes; }));
+        EXPECT_THAT(Tip(), HasSubstr("could not be downloaded"));
+        EXPECT_FALSE(IsAsking());
+        client.world.StepFor(2.9f, 0.05f);
+        EXPECT_EQ(Step(), UpdateStep::ReTryDownLoadRes) << "retried too early";
+        client.world.StepFor(0.2f, 0.05f);
+    }
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/Res/bd_view.ab"), 3 * 2) << "each on both roots";
+    const std::string failure = screen->errorTipLab->Text();
+    EXPECT_THAT(failure, testing::MatchesRegex(".*/Formal/android/Res/bd_view.ab\\?[0-9]+\n.*503.*\n"));
+    const auto logs = files::ListBelow(client.world.folder / "data/files/Res");
+    ASSERT_THAT(logs, testing::Contains(testing::MatchesRegex("resdl_[0-9]{12}[.]log")));
+    for (const std::string& name : logs) {
+        if (name.starts_with("resdl_")) {
+            EXPECT_EQ(client.Stored("Res/" + name), failure);
+        }
+    }
+
+    cdn.server.SetScript({});
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/Res/bd_view.ab"), 3 * 2 + 1);
+    EXPECT_EQ(GfxLogicBrige::Instance().GameVersion, "1.0.0.1");
+}
+
+class BaseArchiveScreenTest : public FileListScreenTest {
+protected:
+    BaseArchiveScreenTest() : FileListScreenTest(true) {
+        cdn.PublishBase(cdn.Build("old"), 2);
+        cdn.Publish("1.0.0.0", cdn.Build("old"));
+    }
+};
+
+TEST_F(BaseArchiveScreenTest, AStalledDownloadOrAFullDiskBringsTheBoxAndOkTriesAgain) {
+    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
+        if (request.path.ends_with("base1.zip")) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_THAT(screen->m_lblMessageTips->Text(), testing::MatchesRegex(".*[[]ff0000[]] Please free at least 0[.][0-9]+ MiB of storage first[.][[]-[]]"));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip") == 1; }));
+    client.world.StepFor(29, 0.5f);
+    EXPECT_FALSE(IsAsking());
+    client.world.StepFor(1.5f, 0.5f);
+    ASSERT_TRUE(IsAsking());
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The download failed: No data has arrived for 30 seconds.");
+
+    cdn.server.SetScript({});
+    cdn.server.Release();
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return Tip() == "Unpacking the base resources… This costs no data."; }));
+    FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_TRUE(FileFaults::Clear());
+    EXPECT_EQ(Tip(), "The storage is full. Please free some space and try again.");
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The base resources could not be unpacked. Tap OK to try again.");
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip"), 2);
+}
+
+TEST_F(BaseArchiveScreenTest, AnArchiveThatKeepsFailingItsMd5IsReportedAfterThreeDownloads) {
+    const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
+    const std::string md5 = Md5OfFile(cdn.Path("cdn/Formal/BaseRes/android/r1/base1.zip"));
+    files::Replace(list, text::Replace(files::ReadText(list), md5, text::ToLower(md5)));
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The download failed: base1.zip does not match its MD5");
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip"), 3);
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+}
 }  // namespace
