@@ -28,12 +28,16 @@ public:
 
     Ref<Component> Host() const override { return m_screen; }
     Tip GetTipByID(int id) const override { return UpdateTips::GetTipByID(id); }
-    Tip GetUpdateErrorTip(int updateResult) const override { return UpdateTips::GetUpdateErrorTip(updateResult); }
+    Tip GetUpdateErrorTip(int updateResult) const override {
+        return UpdateTips::GetUpdateErrorTip(updateResult);
+    }
     void SetProgressTips(const Tip& tip) override { m_screen->SetProgressTips(tip); }
     void SetProgressTips3(const Tip& tip) override { m_screen->SetProgressTips3(tip); }
     void SetProgressTxt(float fraction) override { m_screen->SetProgressTxt(fraction); }
     void SetProgress(float fraction) override { m_screen->SetProgress(fraction); }
-    void ShowMessageBox(const Tip& tip, Action onOk) override { m_screen->ShowMessageBox(tip, std::move(onOk)); }
+    void ShowMessageBox(const Tip& tip, Action onOk) override {
+        m_screen->ShowMessageBox(tip, std::move(onOk));
+    }
     void ShowErrorTip(const std::string& tip) override { m_screen->ShowErrorTip(tip); }
     void BeginRequestServerLst() override { m_screen->BeginRequestServerLst(); }
     void SetRetryTime(float time) override { m_screen->m_fTimeReTryDownload = time; }
@@ -82,10 +86,8 @@ void UpdateUILogic::PollFileList() {
         case UpdateStep::ReTryDownLoadRes:
             if (Clock::Time() > m_fTimeReTryDownload) m_ResDownload->ReCompairUpdateInfo();
             return;
-        case UpdateStep::DownloadRes:
-            break;
-        default:
-            return;
+        case UpdateStep::DownloadRes: break;
+        default: return;
     }
 
     const float done = m_ResDownload->AlreadyDownloadSize(), total = m_ResDownload->TotolDownloadSize();
@@ -100,7 +102,8 @@ void UpdateUILogic::PollFileList() {
 
     const double seconds = static_cast<double>(now - m_CurTime) / 1000;
     const std::int64_t speed =
-        seconds > 0 ? std::max<std::int64_t>(0, static_cast<std::int64_t>((done - m_CurAlreadyDownloadSize) / seconds))
+        seconds > 0 ? std::max<std::int64_t>(
+                          0, static_cast<std::int64_t>((done - m_CurAlreadyDownloadSize) / seconds))
                     : 0;
     const std::string& version = GfxLogicBrige::Instance().GameVersion;
     if (total > 1024) {

@@ -60,7 +60,8 @@ public:
         std::string list;
         for (const std::string& name : files::ListBelow(bundles)) {
             const std::string path = bundles + "/" + name;
-            list += fmt::format(R"({{"fn":"{}","md":"{}","size":{}}})", name, Md5OfFile(path), *files::SizeOf(path));
+            list += fmt::format(R"({{"fn":"{}","md":"{}","size":{}}})", name, Md5OfFile(path),
+                                *files::SizeOf(path));
             list += "\n";
         }
         return list;
@@ -72,7 +73,8 @@ public:
             files::Copy(bundles + "/" + name, folder / (std::string(kPlatform) + "/Res/" + name));
         }
         folder.Write(std::string(kPlatform) + "/UpdateInfo.txt", FileList(bundles));
-        folder.Write(std::string(kPlatform) + "/VersionInfo.txt", fmt::format("{}\nstore\n{}", version, featureBits));
+        folder.Write(std::string(kPlatform) + "/VersionInfo.txt",
+                     fmt::format("{}\nstore\n{}", version, featureBits));
     }
 
     /// Puts the base resources of version 1.0.0.0, as a full app package holds them, into archives made
@@ -97,10 +99,11 @@ public:
             const std::string archive = folder / fmt::format("{}/r1/base{}.zip", kBase, i);
             files::MakeFolders(files::FolderOf(archive));
             Run({"zip", "-q", "-r", archive, "."}, part);
-            patches += fmt::format(R"({}{{"name": "base{}.zip", "md5": "{}", "size": "{}"}})", i ? "," : "", i,
-                                   Md5OfFile(archive), *files::SizeOf(archive));
+            patches += fmt::format(R"({}{{"name": "base{}.zip", "md5": "{}", "size": "{}"}})", i ? "," : "",
+                                   i, Md5OfFile(archive), *files::SizeOf(archive));
         }
-        folder.Write(std::string(kBase) + "/r1/PatchCfg.txt", R"({"version": "1", "patchs": [)" + patches + "]}");
+        folder.Write(std::string(kBase) + "/r1/PatchCfg.txt",
+                     R"({"version": "1", "patchs": [)" + patches + "]}");
     }
 
     std::string Path(std::string_view name) const { return folder / name; }
@@ -114,7 +117,8 @@ class FileListClient {
 public:
     FileListClient(const FileListCdn& cdn, bool isMinimal) : m_cdn(cdn) {
         files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
-        world.AddToPackage("StreamingAssets/VersionInfo.txt", isMinimal ? "1.0.0.0\nstore\n1" : "1.0.0.0\nstore\n0");
+        world.AddToPackage("StreamingAssets/VersionInfo.txt",
+                           isMinimal ? "1.0.0.0\nstore\n1" : "1.0.0.0\nstore\n0");
         if (isMinimal) return;
         const std::string bundles = cdn.Build("old");
         for (const std::string& name : files::ListBelow(bundles)) {
@@ -130,11 +134,24 @@ public:
         for (int frame = 10; agrees && frame < 6000; frame += 20) {
             presses += fmt::format("{0} down 565 203\n{1} up 565 203\n", frame, frame + 1);
         }
-        std::vector<std::string> line = {BuildPath("bin/orvalen-filelist"), "--no-draw", "--size", "960x540",
-                                         "--app", world.folder / "app", "--data", world.folder / "data",
-                                         "--device", device, "--frames", std::to_string(frames), "--fps", "60",
-                                         "--input", world.folder.Write("presses.input", presses),
-                                         "--set", "cdn.main=" + m_cdn.server.Url()};
+        std::vector<std::string> line = {BuildPath("bin/orvalen-filelist"),
+                                         "--no-draw",
+                                         "--size",
+                                         "960x540",
+                                         "--app",
+                                         world.folder / "app",
+                                         "--data",
+                                         world.folder / "data",
+                                         "--device",
+                                         device,
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--fps",
+                                         "60",
+                                         "--input",
+                                         world.folder.Write("presses.input", presses),
+                                         "--set",
+                                         "cdn.main=" + m_cdn.server.Url()};
         line.insert(line.end(), more.begin(), more.end());
         return line;
     }
@@ -146,8 +163,12 @@ public:
         return output;
     }
 
-    std::string Stored(const std::string& name) const { return files::ReadText(world.folder / "data/files/" + name); }
-    bool IsStored(const std::string& name) const { return files::Exists(world.folder / "data/files/" + name); }
+    std::string Stored(const std::string& name) const {
+        return files::ReadText(world.folder / "data/files/" + name);
+    }
+    bool IsStored(const std::string& name) const {
+        return files::Exists(world.folder / "data/files/" + name);
+    }
 
     /// Whether the files of a list are those that the client reads: from the resource folder, or else
     /// from the app, by MD5.
@@ -174,7 +195,8 @@ protected:
     /// Of the resources that a file list names.
     int ResourceRequests() const {
         int count = 0;
-        for (const auto& request : cdn.server.Requests()) count += request.path.starts_with("/Formal/android/Res/");
+        for (const auto& request : cdn.server.Requests())
+            count += request.path.starts_with("/Formal/android/Res/");
         return count;
     }
 
@@ -223,7 +245,8 @@ TEST_F(FileListClientTest, AForcedAppUpdateOpensTheDownloadAddressAndGoesNoFurth
         {"id": "Vantor", "appVer": "0.9", "force": "true", "url": "http://127.0.0.1/old"},
         {"id": "Vantor", "appVer": "1.0.0.0", "force": "true", "url": "http://127.0.0.1/new-app"}]})");
     const std::string opened = client.world.folder / "opened.txt";
-    const std::string browser = client.world.folder.Write("browser", "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+    const std::string browser =
+        client.world.folder.Write("browser", "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
     chmod(browser.c_str(), 0755);
 
     const std::string output = client.Start("desktop", true, 300, {"--set", "device.browser=" + browser});
@@ -274,7 +297,8 @@ TEST_F(FileListClientTest, AKillWhileCopyingIsRepairedByTheNextStart) {
     EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
     const auto requests = cdn.server.Requests();
     for (size_t i = downloads; i < requests.size(); ++i) {
-        EXPECT_FALSE(requests[i].path.starts_with("/Formal/android/Res/")) << "downloaded again: " << requests[i].path;
+        EXPECT_FALSE(requests[i].path.starts_with("/Formal/android/Res/"))
+            << "downloaded again: " << requests[i].path;
     }
 }
 
@@ -294,8 +318,6 @@ TEST_F(FileListClientTest, AKillWhileUnpackingIsRepairedByTheNextStart) {
     EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
     EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
 }
-
-
 
 /// The start screen of the file-list edition in this process, whose clock the test steps.
 class FileListScreenTest : public testing::Test {
@@ -374,9 +396,12 @@ TEST_F(BaseArchiveScreenTest, AStalledDownloadOrAFullDiskBringsTheBoxAndOkTriesA
     });
     Open();
     ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
-    EXPECT_THAT(screen->m_lblMessageTips->Text(), testing::MatchesRegex(".*[[]ff0000[]] Please free at least 0[.][0-9]+ MiB of storage first[.][[]-[]]"));
+    EXPECT_THAT(screen->m_lblMessageTips->Text(),
+                testing::MatchesRegex(
+                    ".*[[]ff0000[]] Please free at least 0[.][0-9]+ MiB of storage first[.][[]-[]]"));
     PressOk();
-    ASSERT_TRUE(client.world.StepUntil([&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip") == 1; }));
+    ASSERT_TRUE(client.world.StepUntil(
+        [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip") == 1; }));
     client.world.StepFor(29, 0.5f);
     EXPECT_FALSE(IsAsking());
     client.world.StepFor(1.5f, 0.5f);
@@ -386,12 +411,14 @@ TEST_F(BaseArchiveScreenTest, AStalledDownloadOrAFullDiskBringsTheBoxAndOkTriesA
     cdn.server.SetScript({});
     cdn.server.Release();
     PressOk();
-    ASSERT_TRUE(client.world.StepUntil([&] { return Tip() == "Unpacking the base resources… This costs no data."; }));
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return Tip() == "Unpacking the base resources… This costs no data."; }));
     FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
     ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
     EXPECT_TRUE(FileFaults::Clear());
     EXPECT_EQ(Tip(), "The storage is full. Please free some space and try again.");
-    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The base resources could not be unpacked. Tap OK to try again.");
+    EXPECT_EQ(screen->m_lblMessageTips->Text(),
+              "The base resources could not be unpacked. Tap OK to try again.");
     EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
 
     PressOk();

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/io/Files.h"
 #include "engine/base/Text.h"
+#include "engine/io/Files.h"
 #include "host/GfxLogicBrige.h"
 #include "platform/ChanConnector.h"
 #include "support/core/Paths.h"
@@ -39,11 +39,25 @@ TEST(FileListRules, AListIsReadUpToItsFirstEmptyLineAndRefusedWhole) {
         bool isRead;
         std::vector<int> sizes;
     } cases[] = {
-        {R"({"fn":"a","md":"A","size":1024})" "\n" R"({"fn":"b","md":"B","size":"1024"})" "\n"
-         R"({"fn":"c","md":"C","size":12.5})" "\n\n" "junk\n",
-         true, {1024, 1024, 0}},
-        {R"({"fn":"a","md":"A","size":"abc"})" "\r\n" R"({"fn":"a","md":"B","size":1})", false, {0}},
-        {R"({"fn":"a","md":"A","size":1})" "\n" R"({"fn":"a/../../x","md":"B","size":1})", false, {1}},
+        {R"({"fn":"a","md":"A","size":1024})"
+         "\n"
+         R"({"fn":"b","md":"B","size":"1024"})"
+         "\n"
+         R"({"fn":"c","md":"C","size":12.5})"
+         "\n\n"
+         "junk\n",
+         true,
+         {1024, 1024, 0}},
+        {R"({"fn":"a","md":"A","size":"abc"})"
+         "\r\n"
+         R"({"fn":"a","md":"B","size":1})",
+         false,
+         {0}},
+        {R"({"fn":"a","md":"A","size":1})"
+         "\n"
+         R"({"fn":"a/../../x","md":"B","size":1})",
+         false,
+         {1}},
         {R"({"fn":"a","md":"A"})", false, {}},
         {R"(["a","A",1])", false, {}},
         {"", true, {}},
@@ -61,23 +75,36 @@ TEST(FileListRules, AListIsReadUpToItsFirstEmptyLineAndRefusedWhole) {
 
 TEST(FileListRules, MergingReplacesInPlaceWhatDiffersInMd5OrSizeAndAppendsTheRest) {
     const TempFolder folder;
-    const std::string installed = folder.Write("installed.txt", R"({"fn":"a","md":"AA","size":1})" "\n"
-                                                                R"({"fn":"b","md":"BB","size":2})" "\n"
-                                                                R"({"fn":"k","md":"KK","size":3})" "\n");
-    const std::string downloaded = folder.Write("downloaded.txt", R"({"fn":"c","md":"CC","size":4})" "\n"
-                                                                  R"({"fn":"b","md":"BB","size":5})" "\n"
-                                                                  R"({"fn":"a","md":"aa","size":1})" "\n"
-                                                                  R"({"fn":"k","md":"KK","size":"3"})" "\n");
+    const std::string installed = folder.Write("installed.txt", R"({"fn":"a","md":"AA","size":1})"
+                                                                "\n"
+                                                                R"({"fn":"b","md":"BB","size":2})"
+                                                                "\n"
+                                                                R"({"fn":"k","md":"KK","size":3})"
+                                                                "\n");
+    const std::string downloaded = folder.Write("downloaded.txt", R"({"fn":"c","md":"CC","size":4})"
+                                                                  "\n"
+                                                                  R"({"fn":"b","md":"BB","size":5})"
+                                                                  "\n"
+                                                                  R"({"fn":"a","md":"aa","size":1})"
+                                                                  "\n"
+                                                                  R"({"fn":"k","md":"KK","size":"3"})"
+                                                                  "\n");
     MergeUpdateInfo(downloaded, installed);
-    EXPECT_EQ(files::ReadText(installed), R"({"fn":"a","md":"aa","size":1})" "\n"
-                                          R"({"fn":"b","md":"BB","size":5})" "\n"
-                                          R"({"fn":"k","md":"KK","size":3})" "\n"
-                                          R"({"fn":"c","md":"CC","size":4})" "\n");
+    EXPECT_EQ(files::ReadText(installed), R"({"fn":"a","md":"aa","size":1})"
+                                          "\n"
+                                          R"({"fn":"b","md":"BB","size":5})"
+                                          "\n"
+                                          R"({"fn":"k","md":"KK","size":3})"
+                                          "\n"
+                                          R"({"fn":"c","md":"CC","size":4})"
+                                          "\n");
 
     UpdateFileList older, newer;
     ResDownload::ReadUpdateInfo(downloaded, newer);
-    ResDownload::ReadUpdateInfo(folder.Write("old.txt", R"({"fn":"b","md":"BB","size":9})" "\n"
-                                                        R"({"fn":"a","md":"AA","size":1})"), older);
+    ResDownload::ReadUpdateInfo(folder.Write("old.txt", R"({"fn":"b","md":"BB","size":9})"
+                                                        "\n"
+                                                        R"({"fn":"a","md":"AA","size":1})"),
+                                older);
     std::vector<std::string> changed;
     for (const auto& entry : ChangedEntries(older, newer)) changed.push_back(entry.FileName);
     EXPECT_THAT(changed, ElementsAre("c", "a", "k")) << "sizes are not compared, and MD5s exactly";
@@ -90,9 +117,10 @@ TEST(FileListRules, FeatureBitsSetTheirFlagsAndTheDownloadTableTheFirstMatch) {
     EXPECT_TRUE(shared.IsAutoShowGongGao && shared.IsShowGM && shared.IsJITOnDemand);
     EXPECT_FALSE(shared.IsUseThread || shared.UseAsemblyRelect);
 
-    const auto table = ReadDownloadTable(R"({"channelInfo": [{"id": "7", "appVer": "1.0", "force": "false", "url": "a"},
+    const auto table =
+        ReadDownloadTable(R"({"channelInfo": [{"id": "7", "appVer": "1.0", "force": "false", "url": "a"},
         {"id": "7", "appVer": "1.0", "force": "true", "url": "b"}, {"id": "8", "appVer": "1.1", "force": "true"}]})",
-                                         "the table");
+                          "the table");
     MatchDownloadTable(table, "7", "1.0");
     EXPECT_EQ(ChanConnector::AppDownloadUrl, "a");
     EXPECT_FALSE(ChanConnector::IsForceUpdateApp);

@@ -23,7 +23,8 @@ protected:
     std::string Zip(const std::string& name, const std::map<std::string, std::string>& contents,
                     std::vector<std::string> options = {}) {
         const std::string stage = world.folder / ("stage-" + name);
-        for (const auto& [path, content] : contents) world.folder.Write("stage-" + name + "/" + path, content);
+        for (const auto& [path, content] : contents)
+            world.folder.Write("stage-" + name + "/" + path, content);
         const std::string archive = PathConfig::Instance().DownLoadCachePath() + "/" + name;
         files::MakeFolders(files::FolderOf(archive));
         std::vector<std::string> line = {"zip", "-q", "-r"};
@@ -65,7 +66,8 @@ protected:
 };
 
 TEST_F(ZipToolTest, ASecondRunKeepsWhatIsThereAndReportsTheListsProgressOfAllArchives) {
-    const std::string archive = Zip("two.zip", {{"a.bin", std::string(1000, 'a')}, {"b.bin", std::string(1000, 'b')}}, {"-0"});
+    const std::string archive =
+        Zip("two.zip", {{"a.bin", std::string(1000, 'a')}, {"b.bin", std::string(1000, 'b')}}, {"-0"});
     Unzip(OneArchive(archive));
     // The clock stands still, so only the first buffer, which follows no speed report, reports one.
     EXPECT_THAT(reports, ElementsAre(Pair(0, UnZipStep::Begin), Pair(1, UnZipStep::Finish)));
@@ -86,7 +88,8 @@ TEST_F(ZipToolTest, ASecondRunKeepsWhatIsThereAndReportsTheListsProgressOfAllArc
 }
 
 TEST_F(ZipToolTest, OnlyTheListMakesMissingFoldersAndAPasswordMustFit) {
-    const std::string archive = Zip("flat.zip", {{"x/y/z.txt", "deep"}, {"empty", ""}}, {"-D", "-P", "secret"});
+    const std::string archive =
+        Zip("flat.zip", {{"x/y/z.txt", "deep"}, {"empty", ""}}, {"-D", "-P", "secret"});
     Unzip(OneArchive(archive, "secret"));
     EXPECT_THAT(Failure(), HasSubstr("z.txt"));
     texts.clear();
@@ -123,7 +126,8 @@ TEST_F(ZipToolTest, AnArchiveWithALinkAnEntryOutsideOrDamagedDataFailsAndLeavesN
     texts.clear();
     const std::string outside = PathConfig::Instance().DownLoadCachePath() + "/outside.zip";
     const auto [exitCode, output] = Process::Run(
-        {"python3", "-c", "import zipfile,sys; zipfile.ZipFile(sys.argv[1], 'w').writestr('a/../../evil', 'x')", outside});
+        {"python3", "-c",
+         "import zipfile,sys; zipfile.ZipFile(sys.argv[1], 'w').writestr('a/../../evil', 'x')", outside});
     ASSERT_EQ(exitCode, 0) << output;
     Unzip(List({"outside.zip"}));
     EXPECT_THAT(Failure(), HasSubstr("leads outside"));
@@ -144,9 +148,9 @@ TEST_F(ZipToolTest, TheThreadFormCallsItsHandlersOnItsThread) {
     const std::string archive = Zip("thread.zip", {{"a.txt", "a"}});
     files::MakeFolders(out);
     std::atomic<bool> hasFinished = false;
-    MyZipTool::UnZipFile(nullptr, archive, out, true, "",
-                         [&](float, UnZipStep step, const std::string&) { hasFinished = step == UnZipStep::Finish; },
-                         nullptr);
+    MyZipTool::UnZipFile(
+        nullptr, archive, out, true, "",
+        [&](float, UnZipStep step, const std::string&) { hasFinished = step == UnZipStep::Finish; }, nullptr);
     ASSERT_TRUE(world.StepUntil([&] { return hasFinished.load(); }));
     EXPECT_EQ(files::ReadText(out + "/a.txt"), "a");
 }
@@ -155,7 +159,8 @@ TEST(GZipUtil, ReadsWhatTheGzipProgramWritesAndWritesWhatItReads) {
     const TempFolder folder;
     const std::string text = "Hello 世界 สวัสดี\n";
     folder.Write("text.txt", text);
-    const auto [exitCode, output] = Process::Run({"sh", "-c", "gzip -c text.txt | base64 -w 0"}, folder.Path());
+    const auto [exitCode, output] =
+        Process::Run({"sh", "-c", "gzip -c text.txt | base64 -w 0"}, folder.Path());
     ASSERT_EQ(exitCode, 0);
     EXPECT_EQ(GZipUtil::Compress(output, false), text);
     EXPECT_EQ(GZipUtil::Compress(GZipUtil::Compress(text, true), false), text);

@@ -20,7 +20,8 @@ T ReadDocument(std::string_view json, std::string_view source) {
 PatchPath ReadPatchPath(std::string_view json, std::string_view source) {
     auto document = ReadDocument<PatchPath>(json, source);
     for (const Route& route : document.routes) {
-        if (!files::StaysInside(route.route)) throw FormatError("{}: the route \"{}\" leaves its folder", source, route.route);
+        if (!files::StaysInside(route.route))
+            throw FormatError("{}: the route \"{}\" leaves its folder", source, route.route);
     }
     return document;
 }
@@ -28,7 +29,8 @@ PatchPath ReadPatchPath(std::string_view json, std::string_view source) {
 PatchCfg ReadPatchCfg(std::string_view json, std::string_view source) {
     auto document = ReadDocument<PatchCfg>(json, source);
     for (const Patch& patch : document.patchs) {
-        if (!files::StaysInside(patch.name)) throw FormatError("{}: the archive \"{}\" leaves its folder", source, patch.name);
+        if (!files::StaysInside(patch.name))
+            throw FormatError("{}: the archive \"{}\" leaves its folder", source, patch.name);
     }
     return document;
 }

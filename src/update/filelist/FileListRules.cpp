@@ -38,8 +38,8 @@ bool CompareVersions(const std::string& oldVersion, const std::string& newVersio
     if (index < 0 || static_cast<size_t>(index) >= std::min(olds.size(), news.size())) return false;
     const auto oldValue = text::TryParse<int>(olds[index]), newValue = text::TryParse<int>(news[index]);
     if (!oldValue || !newValue) {
-        Log::Error("a version component is not a number: oldVer:{}, newVer:{}, idx:{}", oldVersion, newVersion,
-                   index);
+        Log::Error("a version component is not a number: oldVer:{}, newVer:{}, idx:{}", oldVersion,
+                   newVersion, index);
         return false;
     }
     return *newValue > *oldValue;
@@ -119,7 +119,8 @@ void MergeUpdateInfo(const std::string& downloadedPath, const std::string& insta
 }
 
 void WriteFailedDownloadLog(const std::string& folder, const std::string& failures) {
-    files::Replace(fmt::format("{}/resdl_{}.log", folder, Clock::LocalNow().ToText("yyyyMMddHHmm")), failures);
+    files::Replace(fmt::format("{}/resdl_{}.log", folder, Clock::LocalNow().ToText("yyyyMMddHHmm")),
+                   failures);
 }
 
 std::vector<ChannelInfo> ReadDownloadTable(std::string_view json, std::string_view source) {

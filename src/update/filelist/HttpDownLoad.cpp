@@ -24,8 +24,8 @@ std::int64_t SizeOf(const Patch& patch) {
 
 }  // namespace
 
-Routine HttpDownLoad::Start(std::shared_ptr<UpdateScreen> host, std::vector<Patch> patches, std::string saveFolder,
-                            Completion onComplete, Progress onProgress, Info onInfo) {
+Routine HttpDownLoad::Start(std::shared_ptr<UpdateScreen> host, std::vector<Patch> patches,
+                            std::string saveFolder, Completion onComplete, Progress onProgress, Info onInfo) {
     std::int64_t total = 0, received = 0;
     for (const Patch& patch : patches) total += SizeOf(patch);
 

@@ -16,8 +16,8 @@ public:
 
     /// Ends when the list is done, or with the first failure, which alone it reports: an error, or tip
     /// 413 after 30 seconds without a byte. `host` runs nothing; it gives the tip.
-    vantor::Routine Start(std::shared_ptr<UpdateScreen> host, std::vector<Patch> patches, std::string saveFolder,
-                          Completion onComplete, Progress onProgress, Info onInfo);
+    vantor::Routine Start(std::shared_ptr<UpdateScreen> host, std::vector<Patch> patches,
+                          std::string saveFolder, Completion onComplete, Progress onProgress, Info onInfo);
 
     float progress = 0;  ///< As last reported.
 

@@ -117,7 +117,7 @@ enum class Folders { MustExist, AreMade };
 enum class Handling { PassOver, MadeFolder, Kept, Extract };
 
 Handling Prepare(const ZipArchive& archive, const ZipArchive::Entry& entry, const std::string& path,
-               Folders folders, bool mayKeep) {
+                 Folders folders, bool mayKeep) {
     if (TargetName(archive, entry).empty()) return Handling::PassOver;
     if (entry.isFolder) {
         files::MakeFolders(path);
@@ -133,14 +133,15 @@ Handling Prepare(const ZipArchive& archive, const ZipArchive::Entry& entry, cons
     return Handling::Extract;
 }
 
-std::string TargetPath(const std::string& outPath, const ZipArchive& archive, const ZipArchive::Entry& entry) {
+std::string TargetPath(const std::string& outPath, const ZipArchive& archive,
+                       const ZipArchive::Entry& entry) {
     return outPath + "/" + TargetName(archive, entry);
 }
 
 /// The entry loop of the forms that run a frame at a time.
 Routine ExtractInFrames(std::shared_ptr<Run> run, std::shared_ptr<ZipArchive> archive, std::string outPath,
                         Folders folders, std::shared_ptr<std::unordered_set<std::string>> written,
-                        std::shared_ptr<int> keptCount) {
+                        std::shared_ptr<int> iCount) {
     for (std::int64_t i = 0; i < archive->Count(); ++i) {
         const ZipArchive::Entry entry = archive->EntryAt(i);
         const std::string path = TargetPath(outPath, *archive, entry);
@@ -150,10 +151,10 @@ Routine ExtractInFrames(std::shared_ptr<Run> run, std::shared_ptr<ZipArchive> ar
         if (written && action != Handling::PassOver) written->insert(path);
         if (action == Handling::Kept) {
             run->allWriteSize += static_cast<std::int64_t>(entry.size);
-            if (!keptCount) continue;
+            if (!iCount) continue;
             run->unzipSizePerSec += static_cast<std::int64_t>(entry.size);
-            if (*keptCount % kKeptPerFrame == 0) {
-                *keptCount = 0;
+            if (*iCount % kKeptPerFrame == 0) {
+                *iCount = 0;
                 run->Report(run->Fraction(), UnZipStep::Progress);
                 if (const std::int64_t ticks = Now() - run->lastSecondTicks; ticks >= kSecond) {
                     run->ReportSpeed(ticks);
@@ -161,7 +162,7 @@ Routine ExtractInFrames(std::shared_ptr<Run> run, std::shared_ptr<ZipArchive> ar
                 }
                 co_await EndOfFrame();
             }
-            ++*keptCount;
+            ++*iCount;
         }
         if (action != Handling::Extract) continue;
 
@@ -285,13 +286,13 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
 
     float curProgress = 0;
     const auto written = std::make_shared<std::unordered_set<std::string>>();
-    const auto keptCount = std::make_shared<int>(0);
+    const auto iCount = std::make_shared<int>(0);
     for (const Patch& patch : patchLst) {
         run->Report(curProgress, UnZipStep::Begin);
         if (EnvUtils::IsDevelopmentOrEditor()) Log::Info("### Begin UnzipPatch:{}", patch.name);
         try {
             const auto archive = std::make_shared<ZipArchive>(cache + "/" + patch.name, password);
-            co_await ExtractInFrames(run, archive, outPath, Folders::AreMade, written, keptCount);
+            co_await ExtractInFrames(run, archive, outPath, Folders::AreMade, written, iCount);
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -307,9 +308,10 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
 
 void MyZipTool::Describe(Type<MyZipTool>& type) {
     VANTOR_MEMBERS(type, UnZipFile, UnZipFileThread);
-    type.Member("UnZipFileCo",
-                Overload<std::string, std::string, std::string, OnProgressChange, OnUnzipSpdChange>(&UnZipFileCo),
-                "zipFile, outPath, password, OnProgressChange, OnUnzipSpdChange");
+    type.Member(
+        "UnZipFileCo",
+        Overload<std::string, std::string, std::string, OnProgressChange, OnUnzipSpdChange>(&UnZipFileCo),
+        "zipFile, outPath, password, OnProgressChange, OnUnzipSpdChange");
     type.Member("UnZipFileCo",
                 Overload<std::vector<Patch>, std::string, std::string, OnProgressChange, OnUnzipSpdChange>(
                     &UnZipFileCo),

@@ -162,7 +162,8 @@ Routine ResDownload::CheckResVersion() {
         Funnel("ResdownLoad.GetVersionInfoTrue");
         const std::string text = remoteFile->Text();
         ReadRemoteVersionFile(text);
-        Log::Info("### m_stringRemoteVersion:{} remoteVer:{} {}", m_stringRemoteVersion, text, remoteFile->Url());
+        Log::Info("### m_stringRemoteVersion:{} remoteVer:{} {}", m_stringRemoteVersion, text,
+                  remoteFile->Url());
         screen.SetProgressTips(screen.GetTipByID(kChecking));
 
         // Only the download table can force an update of the app, and only a newer app needs one.
@@ -227,9 +228,9 @@ void ResDownload::OnCheckVersion(bool isFetched) {
     } else if (VersionCheck(m_stringLocalVersion, m_stringRemoteVersion, 3)) {
         shared.GameVersion = m_stringRemoteVersion;
         const auto onList = [this](bool isDownloaded) { OnDownloadUpdateInfoFile(isDownloaded); };
-        m_DownloadVersionFile =
-            DownloadHelper::StartDownload(m_UILogic->Host(), PathConfig::Instance().UpdateInfoFileName(), true,
-                                          CacheFolder() + PathConfig::m_UpdateInfoFileName, onList, IsChannelRes);
+        m_DownloadVersionFile = DownloadHelper::StartDownload(
+            m_UILogic->Host(), PathConfig::Instance().UpdateInfoFileName(), true,
+            CacheFolder() + PathConfig::m_UpdateInfoFileName, onList, IsChannelRes);
     } else {
         shared.GameVersion = m_stringLocalVersion;
         UpdateFinish(UpdateResult::Success);
@@ -252,8 +253,8 @@ void ResDownload::OnDownloadUpdateInfoFile(bool isDownloaded) {
         Start(BeginCompairUpdateInfo());
     };
     DownloadHelper::StartDownload(m_UILogic->Host(),
-                                  PathConfig::Instance().GetAppDataURL(PathConfig::m_UpdateInfoFileName), false,
-                                  installedList, onCopied, false);
+                                  PathConfig::Instance().GetAppDataURL(PathConfig::m_UpdateInfoFileName),
+                                  false, installedList, onCopied, false);
 }
 
 Routine ResDownload::BeginCompairUpdateInfo() {

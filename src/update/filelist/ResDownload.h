@@ -117,7 +117,7 @@ private:
     bool m_bMinApk = false;
     std::int64_t basePatchLength = 0;
     float lastReportProgress = 0;
-    int nTry = 0;  ///< Download attempts since the last question.
+    int nTry = 0;         ///< Download attempts since the last question.
     std::string builder;  ///< The failures of the current attempt.
     bool IsTriggerBeginDLEvent = false;
     bool IsTriggerEndDLEvent = false;

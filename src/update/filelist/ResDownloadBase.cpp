@@ -111,7 +111,8 @@ void ResDownload::ShowDownloadResZipTip(std::vector<Patch> patches) {
     const std::int64_t lacking = 2 * TotalPatchSize - freeStorage;
     Log::Error("ShowDownloadResZipTip AvaliableStorageSize:{}, needSize:{}", freeStorage, lacking);
     if (lacking > 0) {
-        question += "[ff0000]" + FormatTip(screen.GetTipByID(kStorageWarning), 2 * TotalPatchSize / kMiB) + "[-]";
+        question +=
+            "[ff0000]" + FormatTip(screen.GetTipByID(kStorageWarning), 2 * TotalPatchSize / kMiB) + "[-]";
     }
     Report(kDownloading_, "basezip_donwload_show_tips");
     basePatchLength = TotalPatchSize;
@@ -125,7 +126,8 @@ Routine ResDownload::DownPatchCfg() {
     const bool logsMore = EnvUtils::IsDevelopmentOrEditor();
     const URLConfig& urls = URLConfig::Instance();
 
-    const std::string routesUrl = DownloadHelper::AddTimestampToUrl(urls.GetPatchPathURL(PathConfig::PatchPath));
+    const std::string routesUrl =
+        DownloadHelper::AddTimestampToUrl(urls.GetPatchPathURL(PathConfig::PatchPath));
     if (logsMore) Log::Info("### patchPathUrl:{}", routesUrl);
     if (const std::optional<std::string> routes = co_await FetchDocument(routesUrl)) {
         if (logsMore) Log::Info("PatchPath: {}", *routes);
@@ -143,14 +145,15 @@ Routine ResDownload::DownPatchCfg() {
         routes, [&](const Route& r) { return r.appVer == appVersion && r.baseVer == m_stringAppVersion; });
     if (route == routes.end()) {
         Log::Error("### 通知研发人员配置首包资源路径 version:{} baseRes:{}", appVersion, m_stringAppVersion);
-        const std::string text = fmt::format("{} {},{}", m_UILogic->GetTipByID(kNoRoute).value_or(""), appVersion,
-                                             m_stringAppVersion);
+        const std::string text = fmt::format("{} {},{}", m_UILogic->GetTipByID(kNoRoute).value_or(""),
+                                             appVersion, m_stringAppVersion);
         m_UILogic->ShowMessageBox(text, [this] { ReCheckResVersion(); });
         co_return;
     }
 
     PathConfig::PatchRoute = route->route;
-    const std::string listUrl = DownloadHelper::AddTimestampToUrl(urls.GetPatchURL(PathConfig::Instance().MultiPatchCfg()));
+    const std::string listUrl =
+        DownloadHelper::AddTimestampToUrl(urls.GetPatchURL(PathConfig::Instance().MultiPatchCfg()));
     if (const std::optional<std::string> list = co_await FetchDocument(listUrl)) {
         if (logsMore) Log::Info("### PatchCfg: {}", *list);
         try {
@@ -249,7 +252,8 @@ Routine ResDownload::UnzipPatch(PatchCfg patches) {
 
     Report(kUnpacking_, "basezip_uncompress_begin");
     std::string error;
-    const MyZipTool::OnProgressChange onProgress = [&](float fraction, UnZipStep step, const std::string& text) {
+    const MyZipTool::OnProgressChange onProgress = [&](float fraction, UnZipStep step,
+                                                       const std::string& text) {
         if (step == UnZipStep::Progress) {
             screen.SetProgressTxt(fraction);
             if ((fraction - lastReportProgress) * 100 >= 20) {
@@ -292,7 +296,8 @@ Routine ResDownload::UnzipPatch(PatchCfg patches) {
         screen.SetProgress(1);
         const bool isDiskFull = error.find("Disk full") != std::string::npos;
         screen.SetProgressTips(screen.GetTipByID(isDiskFull ? kDiskFull : kUnpackingFailed));
-        screen.ShowMessageBox(screen.GetTipByID(kUnpackingFailedBox), [this] { Start(CheckAndDownloadPatch()); });
+        screen.ShowMessageBox(screen.GetTipByID(kUnpackingFailedBox),
+                              [this] { Start(CheckAndDownloadPatch()); });
     }
     Report(kUnpacking_, "basezip_uncompress_end");
 }
