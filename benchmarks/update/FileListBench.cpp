@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <random>
+#include <thread>
 
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
@@ -64,23 +65,30 @@ void UnzipOnThread(benchmark::State& state) {
         state, [](const std::string& folder) { MyZipTool::UnZipFileThread(Archive(), folder, "", {}, {}); });
 }
 
-/// Frames are uncapped and take the clock's real time.
+/// Frames are uncapped, and the app's clock runs as on a device.
 void UnzipInFrames(benchmark::State& state) {
     TestWorld& world = bench::World();
     TimeInFolder(state, [&](const std::string& folder) {
+        std::atomic<bool> isRunning = true;
+        std::thread clock([&] {
+            for (auto last = std::chrono::steady_clock::now(); isRunning;) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+                const auto now = std::chrono::steady_clock::now();
+                Clock::Advance(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+            }
+        });
         bool hasFailed = false;
         const MyZipTool::OnProgressChange onProgress = [&](float, UnZipStep step, const std::string&) {
             hasFailed |= step == UnZipStep::Fail;
         };
         const auto running =
             world.StartRoutine(MyZipTool::UnZipFileCo(Archive(), folder, "", onProgress, {}));
-        auto last = std::chrono::steady_clock::now();
-        while (running->IsRunning()) {
-            const auto now = std::chrono::steady_clock::now();
-            world.Step(1, std::chrono::duration<float>(now - last).count());
-            last = now;
-        }
+        int frames = 0;
+        for (; running->IsRunning(); ++frames) world.Step(1, 0);
+        isRunning = false;
+        clock.join();
         if (hasFailed) throw Error("the archive could not be unpacked");
+        state.counters["frames"] = frames;
     });
 }
 

@@ -1,6 +1,8 @@
 #include "engine/archive/ZipArchive.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <cerrno>
@@ -97,6 +99,15 @@ std::unique_ptr<InputFile> ZipArchive::Open(std::int64_t index) {
     const std::string location = m_path + "!/" + entry.name;
     if (!file) throw FormatError("cannot open {}: {}", location, Describe(zip_get_error(Handle(m_archive))));
     return std::make_unique<ZipEntry>(file, location, entry.size);
+}
+
+void SyncStorageOf(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) throw FileError("sync the storage of", path, errno);
+    const int result = syncfs(descriptor);
+    const int code = errno;
+    close(descriptor);
+    if (result != 0) throw FileError("sync the storage of", path, code);
 }
 
 }  // namespace vantor

@@ -36,4 +36,8 @@ private:
     void* m_archive = nullptr;
 };
 
+/// Waits until everything written to the file system that holds `path` is on the storage: one wait for
+/// many files that need not each be synced. A failure is a FileError.
+void SyncStorageOf(const std::string& path);
+
 }  // namespace vantor

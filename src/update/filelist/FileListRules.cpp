@@ -66,16 +66,19 @@ bool ReadFileList(const std::string& path, UpdateFileList& list) {
         Log::Error("{}", error.what());
         return false;
     }
-    std::unordered_set<std::string> names;
+    const auto lines = text::Split(content, '\n');
+    // The names point into the list, which therefore must not grow after this.
+    list.reserve(list.size() + lines.size());
+    std::unordered_set<std::string_view> names(list.size() + lines.size());
     for (const UpdateFileInfo& entry : list) names.insert(entry.FileName);
-    for (const std::string_view line : text::Split(content, '\n')) {
+    for (const std::string_view line : lines) {
         if (text::Trim(line).empty()) break;
         auto entry = ReadEntry(line);
-        if (!entry || !names.insert(entry->FileName).second) {
+        if (!entry || names.contains(entry->FileName)) {
             Log::Error("{}: the line {} is unreadable, names a file twice or one outside", path, line);
             return false;
         }
-        list.push_back(std::move(*entry));
+        names.insert(list.emplace_back(std::move(*entry)).FileName);
     }
     return true;
 }

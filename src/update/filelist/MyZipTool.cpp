@@ -83,11 +83,20 @@ void LogCount(const Run& run) {
               static_cast<float>(run.total) / (1 << 20));
 }
 
-/// Copies one entry a buffer at a time into a draft that takes the file's name when it is whole.
+/// Copies one entry a buffer at a time into a draft that takes the file's name when it is whole. The
+/// drafts are not synced one by one: the run syncs the storage once before it reports its end, and a
+/// length that a crash left short is not kept.
 class EntryCopy {
 public:
     EntryCopy(ZipArchive& archive, std::int64_t index, const std::string& path, std::uint64_t size)
-        : m_input(archive.Open(index)), m_output(path), m_path(path), m_size(size) {}
+        : m_input(archive.Open(index)), m_path(path), m_size(size) {
+        m_output.emplace(path + std::string(kDraftSuffix));
+    }
+    ~EntryCopy() {
+        if (!m_isDone)
+            Guarded("### an unpacked draft stays",
+                    [&] { files::Remove(m_path + std::string(kDraftSuffix)); });
+    }
 
     /// The bytes written; 0 once the entry is whole and in place.
     size_t Step(Bytes& buffer) {
@@ -96,19 +105,24 @@ public:
         if (m_written > m_size) throw FormatError("{} is longer than its archive says", m_path);
         if (count == 0) {
             if (m_written != m_size) throw FormatError("{} is cut short", m_path);
-            m_output.Commit();
+            m_output.reset();
+            files::Move(m_path + std::string(kDraftSuffix), m_path);
+            m_isDone = true;
             return 0;
         }
-        m_output.Write(ByteView(buffer).first(count));
+        m_output->Write(ByteView(buffer).first(count));
         return count;
     }
 
 private:
+    static constexpr std::string_view kDraftSuffix = ".new~";
+
     std::unique_ptr<InputFile> m_input;
-    FileReplacement m_output;
     std::string m_path;
+    std::optional<OutputFile> m_output;
     std::uint64_t m_size;
     std::uint64_t m_written = 0;
+    bool m_isDone = false;
 };
 
 enum class Folders { MustExist, AreMade };
@@ -234,6 +248,7 @@ void MyZipTool::UnZipFileThread(const std::string& zipFile, const std::string& o
             }
         }
     }
+    SyncStorageOf(outPath);
     run.Report(1, UnZipStep::Finish);
 }
 
@@ -256,6 +271,7 @@ Routine MyZipTool::UnZipFileCo(std::string zipFile, std::string outPath, std::st
     std::string failure;
     try {
         co_await ExtractInFrames(run, archive, outPath, Folders::MustExist, nullptr, nullptr);
+        SyncStorageOf(outPath);
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -302,6 +318,16 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
             co_return;
         }
         curProgress = run->Fraction();
+    }
+    try {
+        if (!written->empty()) SyncStorageOf(outPath);
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure.empty()) {
+        Log::Error("### UnZipFileCo  {}", failure);
+        run->Report(1, UnZipStep::Fail, failure);
+        co_return;
     }
     run->Report(1, UnZipStep::Finish);
 }
