@@ -15,7 +15,9 @@ public class HotFixStart {
         shared.ABManager.AddLoadTask(new PrefabLoadTask("View", (loaded, a, b, c) => view = loaded, shared.ABManager.Owner));
         yield return new Until(() => view != null && shared.TxtServerList != "");
 
-        Log.Info($"game {shared.GameVersion} {view.Tag} {shared.TxtServerList} {shared.IsJITOnDemand} {shared.UseAsemblyRelect}");
+        string zipped = GZipUtil.Compress(GZipUtil.Compress("zip", true), false);
+        bool isNewer = ResDownload.IsNewDllVersion("2.0.1.0", "1.0.5.0");
+        Log.Info($"game {shared.GameVersion} {view.Tag} {shared.TxtServerList} {shared.IsJITOnDemand} {shared.UseAsemblyRelect} {isNewer} {zipped}");
         App.Quit();
     }
 }

@@ -214,9 +214,17 @@ TEST_P(FileListRoadTest, AFullAppDownloadsOnlyWhatChangedAfterTheQuestion) {
     EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
     EXPECT_TRUE(client.HoldsList(files::ReadText(cdn.Path("cdn/Formal/android/UpdateInfo.txt"))));
 
-    EXPECT_THAT(client.Start(GetParam(), false), HasSubstr("game 1.0.0.1 new servers False False"));
+    EXPECT_THAT(client.Start(GetParam(), false), HasSubstr("game 1.0.0.1 new servers False False True zip"));
     EXPECT_EQ(ResourceRequests(), 2);
     EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 2);
+}
+
+TEST_P(FileListRoadTest, WithoutTheAppsListEveryListedFileIsDownloaded) {
+    const FileListClient client(cdn, false);
+    files::Remove(client.world.folder / "app/StreamingAssets/UpdateInfo.txt");
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers"));
+    EXPECT_EQ(ResourceRequests(), 3);
 }
 
 TEST_P(FileListRoadTest, AMinimalAppUnpacksItsBaseArchivesAndThenUpdates) {
