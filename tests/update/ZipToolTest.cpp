@@ -1,3 +1,5 @@
+#include <zip.h>
+
 #include <atomic>
 #include <filesystem>
 
@@ -125,10 +127,11 @@ TEST_F(ZipToolTest, AnArchiveWithALinkAnEntryOutsideOrDamagedDataFailsAndLeavesN
 
     texts.clear();
     const std::string outside = PathConfig::Instance().DownLoadCachePath() + "/outside.zip";
-    const auto [exitCode, output] = Process::Run(
-        {"python3", "-c",
-         "import zipfile,sys; zipfile.ZipFile(sys.argv[1], 'w').writestr('a/../../evil', 'x')", outside});
-    ASSERT_EQ(exitCode, 0) << output;
+    // The zip program will not store such a name, so it is written here.
+    zip_t* writer = zip_open(outside.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    zip_source_t* evil = zip_source_buffer(writer, "x", 1, 0);
+    ASSERT_GE(zip_file_add(writer, "a/../../evil", evil, 0), 0);
+    ASSERT_EQ(zip_close(writer), 0);
     Unzip(List({"outside.zip"}));
     EXPECT_THAT(Failure(), HasSubstr("leads outside"));
     EXPECT_FALSE(files::Exists(world.folder / "evil"));
