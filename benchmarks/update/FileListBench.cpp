@@ -145,7 +145,7 @@ void Compare(benchmark::State& state) {
     }
     files::Replace(paths.PersistenPath() + paths.UpdateInfoFileName(), installed);
     files::Replace(paths.DownLoadCachePath() + paths.UpdateInfoFileName(), remote);
-    const Ref<Component> host = SceneObject::Create("Host")->Add<StartCoroutineManager>();
+    static const Ref<Component> host = SceneObject::Create("Host")->Add<StartCoroutineManager>();
     for (auto _ : state) {
         const auto screen = std::make_shared<QuietScreen>(host);
         ResDownload updater(screen);
@@ -159,7 +159,7 @@ void Compare(benchmark::State& state) {
 BENCHMARK(UnzipOnThread)->UseManualTime()->Iterations(1);
 BENCHMARK(UnzipInFrames)->UseManualTime()->Iterations(1);
 BENCHMARK(UnzipAndSync)->UseManualTime()->Iterations(1);
-BENCHMARK(Compare)->Arg(5'000)->Arg(50'000)->UseManualTime()->Iterations(1);
+BENCHMARK(Compare)->Arg(5'000)->Arg(50'000)->UseManualTime()->Iterations(1)->Repetitions(7);
 
 const bench::Target kTargets[] = {
     bench::Ratio("Unpacking 2,000 files on a thread / unzip and sync", "UnzipOnThread", "UnzipAndSync", 1),

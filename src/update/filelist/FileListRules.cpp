@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <unordered_map>
-#include <unordered_set>
+#include <cstdint>
 
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
@@ -17,19 +16,96 @@ using namespace vantor;
 
 namespace {
 
+/// Takes the members of one object without building it, since lists run to many thousand lines. "fn" and
+/// "md" must be strings; "size" keeps its text, which is empty for what is not a string or a number.
+class EntryReader : public nlohmann::json_sax<Json> {
+public:
+    std::optional<std::string> fn, md, size;
+
+    bool null() override { return Value(std::nullopt); }
+    bool boolean(bool) override { return Value(std::nullopt); }
+    bool number_integer(number_integer_t value) override { return Value(std::to_string(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(std::to_string(value)); }
+    bool number_float(number_float_t, const string_t& text) override { return Value(text); }
+    bool string(string_t& value) override { return Value(std::move(value), true); }
+    bool binary(binary_t&) override { return Value(std::nullopt); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return --m_depth, true; }
+    bool end_array() override { return --m_depth, true; }
+    bool key(string_t& name) override {
+        if (m_depth == 1) m_key = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    bool Open(bool isObject) {
+        if (m_depth == 0 && !isObject) return false;
+        if (m_depth == 1 && !Value(std::nullopt)) return false;  // A member of its own members.
+        ++m_depth;
+        return true;
+    }
+    bool Value(std::optional<std::string> value, bool isText = false) {
+        if (m_depth != 1) return m_depth > 1;  // What lies deeper does not count; a bare value is no entry.
+        if (m_key == "size") {
+            size = value.value_or("");
+        } else if (m_key == "fn" || m_key == "md") {
+            if (!isText) return false;
+            (m_key == "fn" ? fn : md) = std::move(value);
+        }
+        return true;
+    }
+
+    std::string m_key;
+    int m_depth = 0;
+};
+
 /// One line of a list; none when it is not an object with the three members or names a file outside.
 std::optional<UpdateFileInfo> ReadEntry(std::string_view line) {
-    const Json entry = Json::parse(line, nullptr, false);
-    if (!entry.is_object()) return std::nullopt;
-    const auto name = entry.find("fn"), md5 = entry.find("md"), size = entry.find("size");
-    if (name == entry.end() || md5 == entry.end() || size == entry.end()) return std::nullopt;
-    if (!name->is_string() || !md5->is_string()) return std::nullopt;
-    UpdateFileInfo info{name->get<std::string>(), md5->get<std::string>()};
+    EntryReader reader;
+    if (!Json::sax_parse(line, &reader) || !reader.fn || !reader.md || !reader.size) return std::nullopt;
+    UpdateFileInfo info{std::move(*reader.fn), std::move(*reader.md)};
     if (!files::StaysInside(info.FileName)) return std::nullopt;
-    const std::string sizeText = size->is_string() ? size->get<std::string>() : size->dump();
-    info.FileSize = text::TryParse<int>(sizeText).value_or(0);
+    info.FileSize = text::TryParse<int>(*reader.size).value_or(0);
     return info;
 }
+
+/// The positions of a list's entries by name, in one flat table, since a list may hold many thousand.
+class NameIndex {
+public:
+    NameIndex(const UpdateFileList& list, size_t capacity) : m_list(list) {
+        size_t slots = 16;
+        while (slots < 2 * capacity) slots *= 2;
+        m_slots.assign(slots, kEmpty);
+    }
+
+    /// The position of the entry of that name; none when there is none.
+    std::optional<size_t> Find(std::string_view name) const {
+        for (size_t slot = Start(name);; slot = (slot + 1) & (m_slots.size() - 1)) {
+            if (m_slots[slot] == kEmpty) return std::nullopt;
+            if (m_list[m_slots[slot]].FileName == name) return m_slots[slot];
+        }
+    }
+    /// Adds the entry at `position`, whose name must not be there yet.
+    void Add(size_t position) {
+        size_t slot = Start(m_list[position].FileName);
+        while (m_slots[slot] != kEmpty) slot = (slot + 1) & (m_slots.size() - 1);
+        m_slots[slot] = position;
+    }
+
+private:
+    static constexpr size_t kEmpty = SIZE_MAX;
+
+    size_t Start(std::string_view name) const {
+        return std::hash<std::string_view>()(name) & (m_slots.size() - 1);
+    }
+
+    const UpdateFileList& m_list;
+    std::vector<size_t> m_slots;
+};
 
 }  // namespace
 
@@ -67,18 +143,17 @@ bool ReadFileList(const std::string& path, UpdateFileList& list) {
         return false;
     }
     const auto lines = text::Split(content, '\n');
-    // The names point into the list, which therefore must not grow after this.
-    list.reserve(list.size() + lines.size());
-    std::unordered_set<std::string_view> names(list.size() + lines.size());
-    for (const UpdateFileInfo& entry : list) names.insert(entry.FileName);
+    NameIndex names(list, list.size() + lines.size());
+    for (size_t i = 0; i < list.size(); ++i) names.Add(i);
     for (const std::string_view line : lines) {
         if (text::Trim(line).empty()) break;
         auto entry = ReadEntry(line);
-        if (!entry || names.contains(entry->FileName)) {
+        if (!entry || names.Find(entry->FileName)) {
             Log::Error("{}: the line {} is unreadable, names a file twice or one outside", path, line);
             return false;
         }
-        names.insert(list.emplace_back(std::move(*entry)).FileName);
+        list.push_back(std::move(*entry));
+        names.Add(list.size() - 1);
     }
     return true;
 }
@@ -93,13 +168,12 @@ std::string WriteFileList(const UpdateFileList& list) {
 }
 
 UpdateFileList ChangedEntries(const UpdateFileList& installed, const UpdateFileList& remote) {
-    std::unordered_map<std::string_view, std::string_view> md5s;
-    md5s.reserve(installed.size());
-    for (const UpdateFileInfo& entry : installed) md5s.emplace(entry.FileName, entry.MD5);
+    NameIndex names(installed, installed.size());
+    for (size_t i = 0; i < installed.size(); ++i) names.Add(i);
     UpdateFileList changed;
     for (const UpdateFileInfo& entry : remote) {
-        const auto found = md5s.find(entry.FileName);
-        if (found == md5s.end() || found->second != entry.MD5) changed.push_back(entry);
+        const auto found = names.Find(entry.FileName);
+        if (!found || installed[*found].MD5 != entry.MD5) changed.push_back(entry);
     }
     return changed;
 }
@@ -108,14 +182,15 @@ void MergeUpdateInfo(const std::string& downloadedPath, const std::string& insta
     UpdateFileList installed, downloaded;
     ReadFileList(installedPath, installed);
     ReadFileList(downloadedPath, downloaded);
-    std::unordered_map<std::string, size_t> positions;
-    for (size_t i = 0; i < installed.size(); ++i) positions.emplace(installed[i].FileName, i);
+    installed.reserve(installed.size() + downloaded.size());
+    NameIndex names(installed, installed.size() + downloaded.size());
+    for (size_t i = 0; i < installed.size(); ++i) names.Add(i);
     for (const UpdateFileInfo& entry : downloaded) {
-        if (const auto found = positions.find(entry.FileName); found != positions.end()) {
-            installed[found->second] = entry;
+        if (const auto found = names.Find(entry.FileName)) {
+            installed[*found] = entry;
         } else {
-            positions.emplace(entry.FileName, installed.size());
             installed.push_back(entry);
+            names.Add(installed.size() - 1);
         }
     }
     files::Replace(installedPath, WriteFileList(installed));
