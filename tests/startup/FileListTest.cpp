@@ -357,12 +357,22 @@ protected:
 
 TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures) {
     cdn.Publish("1.0.0.1", cdn.Build("new"));
-    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
-        if (request.path == "/Formal/android/Res/bd_view.ab") reply.status = 503;
+    int requests = 0;
+    cdn.server.SetScript([&](const auto& request, TestServer::Reply& reply) {
+        if (request.path != "/Formal/android/Res/bd_view.ab") return;
+        reply.status = 503;
+        if (requests++ == 0) reply.fault = TestServer::Reply::Fault::Stall;
     });
     Open();
     ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
     PressOk();
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return cdn.server.Count("/Formal/android/Res/bd_view.ab") == 1; }));
+    client.world.StepFor(0.3f);
+    EXPECT_EQ(Tip(), "Downloading the update…");
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::MatchesRegex("[0-9]+ of 0 KiB at 0 KiB/s .* version 1.0.0.1"));
+    cdn.server.Release();
     for (int attempt = 1; attempt <= 3; ++attempt) {
         ASSERT_TRUE(client.world.StepUntil([&] { return Step() == UpdateStep::ReTryDownLoadRes; }));
         EXPECT_THAT(Tip(), HasSubstr("could not be downloaded"));
