@@ -74,7 +74,7 @@ constexpr std::string_view kConvertors[] = {
     "Scroller.OnDragNotification", "Panel.OnClippingMoved", "PanelSpring.OnFinished",
     "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
-    "Anchor.CheckScreenLimit", "LogLines.Handler",
+    "Anchor.CheckScreenLimit", "LogLines.Handler", "ValueTween.Update",
 };
 
 constexpr std::string_view kFunctionForms[] = {

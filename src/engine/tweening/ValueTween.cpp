@@ -31,7 +31,7 @@ float Eased(ValueEasing easing, float t) {
 
 }  // namespace
 
-std::shared_ptr<ValueTween> ValueTween::Float(Handle owner, float from, float to, float duration, Update onUpdate) {
+std::shared_ptr<ValueTween> ValueTween::Float(Ref<Object> owner, float from, float to, float duration, Update onUpdate) {
     auto tween = std::make_shared<ValueTween>();
     tween->m_owner = owner;
     tween->m_onUpdate = std::move(onUpdate);
@@ -42,7 +42,7 @@ std::shared_ptr<ValueTween> ValueTween::Float(Handle owner, float from, float to
     return tween;
 }
 
-void ValueTween::StopAll(Handle owner) {
+void ValueTween::StopAll(Ref<Object> owner) {
     for (const auto& tween : ThePlaying()) {
         if (tween->m_owner == owner) tween->Stop();
     }

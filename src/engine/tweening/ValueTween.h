@@ -21,8 +21,8 @@ public:
     static void Describe(Type<ValueTween>& type);
 
     /// Starts at once; the first step comes in this frame's animation phase, or at the next one.
-    static std::shared_ptr<ValueTween> Float(Handle owner, float from, float to, float duration, Update onUpdate);
-    static void StopAll(Handle owner);
+    static std::shared_ptr<ValueTween> Float(Ref<Object> owner, float from, float to, float duration, Update onUpdate);
+    static void StopAll(Ref<Object> owner);
     /// Steps every tween that plays. The frame does this.
     static void StepAll();
 
@@ -35,7 +35,7 @@ public:
     float Value() const { return m_value; }
 
 private:
-    Handle m_owner;
+    Ref<Object> m_owner;
     Update m_onUpdate;
     float m_from = 0, m_to = 0, m_duration = 0, m_elapsed = 0, m_value = 0;
     bool m_isPlaying = true;
