@@ -34,8 +34,12 @@ const int CameraLogic::kSceneColliderMask = [] {
 
 namespace {
 
+/// Quaternion::FromEuler (pitch, yaw, 0) to the last bit, without normalising axes of length 1: the
+/// step builds several.
 Quaternion Rotation(float pitch, float yaw) {
-    return Quaternion::FromEuler(pitch, yaw, 0);
+    const float halfPitch = pitch * vantor::kRadiansPerDegree / 2, halfYaw = yaw * vantor::kRadiansPerDegree / 2;
+    return Quaternion{0, std::sin(halfYaw), 0, std::cos(halfYaw)} *
+           Quaternion{std::sin(halfPitch), 0, 0, std::cos(halfPitch)};
 }
 
 }  // namespace
@@ -94,7 +98,15 @@ void CameraLogic::ClampXAngle() {
 
 Vector3 CameraLogic::GetCameraPosition(float xAxis, float yAxis, float distance) const {
     if (!mLookTarget) return Vector3::Zero;
-    return mLookTarget->Position() + Rotation(xAxis, yAxis) * Vector3{0, 0, -distance};
+    // Rotation (x, y) applied to (0, 0, -d), written out. A step asks for the same angles in pairs, so the
+    // last angles' sines are kept.
+    Turn& turn = m_lastTurn;
+    if (turn.pitch != xAxis || turn.yaw != yAxis || !turn.isKnown) {
+        const float pitch = xAxis * vantor::kRadiansPerDegree, yaw = yAxis * vantor::kRadiansPerDegree;
+        turn = {xAxis, yAxis, std::sin(pitch), std::cos(pitch), std::sin(yaw), std::cos(yaw), true};
+    }
+    const float level = turn.cosPitch * distance;
+    return mLookTarget->Position() + Vector3{-level * turn.sinYaw, distance * turn.sinPitch, -level * turn.cosYaw};
 }
 
 void CameraLogic::UpdateLookTarget() {

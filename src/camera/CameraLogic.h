@@ -2,6 +2,7 @@
 
 #include "engine/math/Curve.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 
@@ -274,6 +275,13 @@ private:
     void EndSkillAnim();
     void SetDialogueCameraPos();
 
+    struct Turn {
+        float pitch = 0, yaw = 0, sinPitch = 0, cosPitch = 1, sinYaw = 0, cosYaw = 1;
+        bool isKnown = false;
+    };
+    mutable Turn m_lastTurn;
+    /// The probe's five lines, kept so that a probe clears no memory.
+    mutable std::array<vantor::LineCast, 5> m_probeLines;
     bool m_hasCameraBeenSet = false;
     bool m_hasLookTargetBeenSet = false;
 };
