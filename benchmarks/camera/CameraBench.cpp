@@ -82,7 +82,8 @@ struct Scene {
         }
         // The ten lines of a step: the desired place's probe and the tail's, each of five.
         const Vector3 look = field->mLookTarget->Position();
-        const Vector3 at = field->GetCameraPosition(field->m_fCurXAngle, field->m_fCurYAngle, field->m_fDistance);
+        const Vector3 at =
+            field->GetCameraPosition(field->m_fCurXAngle, field->m_fCurYAngle, field->m_fDistance);
         const CameraLogic::ClipPlaneVertexes ends = field->GetClipPlaneAt(at);
         const Vector3 right = field->mCameraTr->Right() * CameraLogic::halfPlaneWidth;
         const Vector3 up = field->mCameraTr->Up() * CameraLogic::halfPlaneHeight;
@@ -153,8 +154,10 @@ void LineCast(benchmark::State& state) {
     std::vector<std::pair<Vector3, Vector3>> lines;
     Random::Seed(11);
     for (int i = 0; i < 256; ++i) {
-        const Vector3 from{Random::Between(-half, half), Random::Between(0, 20), Random::Between(-half, half)};
-        const Vector3 way = Vector3{Random::Between(-1, 1), Random::Between(-0.2f, 0.2f), Random::Between(-1, 1)};
+        const Vector3 from{Random::Between(-half, half), Random::Between(0, 20),
+                           Random::Between(-half, half)};
+        const Vector3 way =
+            Vector3{Random::Between(-1, 1), Random::Between(-0.2f, 0.2f), Random::Between(-1, 1)};
         lines.emplace_back(from, from + way.Normalized() * 30);
     }
     size_t next = 0;

@@ -21,8 +21,9 @@ using vantor::Vector3;
 namespace {
 
 /// The layers that a dialogue hides, and that its end shows again.
-const int kBusyLayers = Layers::MaskOf(KXGameConst::LAY_IDX_Default) | Layers::MaskOf(KXGameConst::LAY_IDX_LogicObj) |
-                        Layers::MaskOf(KXGameConst::LAY_IDX_MainPlayer) | Layers::MaskOf(KXGameConst::LAY_IDX_Npc);
+const int kBusyLayers =
+    Layers::MaskOf(KXGameConst::LAY_IDX_Default) | Layers::MaskOf(KXGameConst::LAY_IDX_LogicObj) |
+    Layers::MaskOf(KXGameConst::LAY_IDX_MainPlayer) | Layers::MaskOf(KXGameConst::LAY_IDX_Npc);
 const int kNoBlurLayer = Layers::MaskOf(KXGameConst::LAY_IDX_NoBlurLayer);
 
 }  // namespace
@@ -49,7 +50,7 @@ void CameraLogic::SetChatInfo(float fDisZ, float fDisY, float fRotaY, int nLayer
     yDis = fDisY;
     yRota = fRotaY;
     targetLayer = nLayer;
-    ScreenBlurHooks::showBoxBlur(1);
+    ScreenBlurHooks::ShowBoxBlur(1);
     CreateBlurCam();
 }
 
@@ -118,7 +119,7 @@ void CameraLogic::EndChat() {
         mCamera->cullingMask |= kBusyLayers;
         if (m_MainCamOriginField != -1) mCamera->fieldOfView = m_MainCamOriginField;
     }
-    ScreenBlurHooks::hideBoxBlur();
+    ScreenBlurHooks::HideBoxBlur();
     if (m_BlurCamTran) m_BlurCamTran->Owner()->SetActive(false);
     if (targetLayer != -1 && modelObj) {
         for (const Ref<vantor::Transform> child : modelObj->GetTransform()->Children())

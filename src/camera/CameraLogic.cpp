@@ -37,7 +37,8 @@ namespace {
 /// Quaternion::FromEuler (pitch, yaw, 0) to the last bit, without normalising axes of length 1: the
 /// step builds several.
 Quaternion Rotation(float pitch, float yaw) {
-    const float halfPitch = pitch * vantor::kRadiansPerDegree / 2, halfYaw = yaw * vantor::kRadiansPerDegree / 2;
+    const float halfPitch = pitch * vantor::kRadiansPerDegree / 2,
+                halfYaw = yaw * vantor::kRadiansPerDegree / 2;
     return Quaternion{0, std::sin(halfYaw), 0, std::cos(halfYaw)} *
            Quaternion{std::sin(halfPitch), 0, 0, std::cos(halfPitch)};
 }
@@ -106,7 +107,8 @@ Vector3 CameraLogic::GetCameraPosition(float xAxis, float yAxis, float distance)
         turn = {xAxis, yAxis, std::sin(pitch), std::cos(pitch), std::sin(yaw), std::cos(yaw), true};
     }
     const float level = turn.cosPitch * distance;
-    return mLookTarget->Position() + Vector3{-level * turn.sinYaw, distance * turn.sinPitch, -level * turn.cosYaw};
+    return mLookTarget->Position() +
+           Vector3{-level * turn.sinYaw, distance * turn.sinPitch, -level * turn.cosYaw};
 }
 
 void CameraLogic::UpdateLookTarget() {
@@ -195,7 +197,8 @@ void CameraLogic::DoLateUpdate() {
     if (!mTarget) return;
 
     const GfxLogicBrige& shared = GfxLogicBrige::Instance();
-    if (!m_isFit && shared.GoMainPlayer && mTarget != shared.GoMainPlayer->GetTransform() && !m_isSetOtherTarget)
+    if (!m_isFit && shared.GoMainPlayer && mTarget != shared.GoMainPlayer->GetTransform() &&
+        !m_isSetOtherTarget)
         mTarget = shared.GoMainPlayer->GetTransform();
     if (!mLookTarget) return;
 
@@ -285,14 +288,15 @@ void CameraLogic::UpdateCameraPosition() {
     if (mLookTarget)
         mCameraTr->SetPosition(mLookTarget->Position() - mCameraTr->Forward().Normalized() * m_fDistance);
 
-    if (m_isOnLastShot && (std::nearbyint(m_fDistance) <= m_fDesiredDistance || m_fDistance <= MIN_DISTANCE()))
+    if (m_isOnLastShot &&
+        (std::nearbyint(m_fDistance) <= m_fDesiredDistance || m_fDistance <= MIN_DISTANCE()))
         OnLastShotCameraFinish();
 }
 
 float CameraLogic::ProbedDistance(float distance) const {
     if (!mLookTarget) return distance;
-    const float hit =
-        CheckCameraClipPlane(mLookTarget->Position(), GetCameraPosition(m_fCurXAngle, m_fCurYAngle, distance));
+    const float hit = CheckCameraClipPlane(mLookTarget->Position(),
+                                           GetCameraPosition(m_fCurXAngle, m_fCurYAngle, distance));
     return hit != -1 ? hit : distance;
 }
 
@@ -367,13 +371,16 @@ void CameraLogic::NewSwipe(Vector2 dir) {
         desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
         if (!mLookTarget || !mLookTarget->Owner()) {
             m_fDistance = 0;
-        } else if (const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition); hit != -1) {
+        } else if (const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition);
+                   hit != -1) {
             m_fDistance = hit;
         } else {
-            m_fDistance = vantor::MoveTowards(m_fDistance, m_fDesiredDistance, m_fAutoRegulationSpeed * Clock::Delta());
+            m_fDistance =
+                vantor::MoveTowards(m_fDistance, m_fDesiredDistance, m_fAutoRegulationSpeed * Clock::Delta());
             UpdateCameraPosition();
             desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
-            const float second = mLookTarget ? CheckCameraClipPlane(mLookTarget->Position(), desiredPosition) : -1;
+            const float second =
+                mLookTarget ? CheckCameraClipPlane(mLookTarget->Position(), desiredPosition) : -1;
             if (second != -1) {
                 m_fDistance = second;
             } else {
@@ -390,19 +397,21 @@ void CameraLogic::NewSwipe(Vector2 dir) {
 }
 
 void CameraLogic::Describe(vantor::Type<CameraLogic>& type) {
-    VANTOR_MEMBERS(type, Instance, m_RotateOutValue, m_bIsLock, MIN_3DFit_DISTANCE, MAX_3DFit_DISTANCE, m_fDistance,
-                   m_fCurXAngle, m_fCurYAngle, m_RotateSpeedRatio, FitDownValue, m_DistanceSpeedRatio,
-                   m_fDesiredDistance);
-    VANTOR_MEMBERS(type, Init, DoLateUpdate, UpdateLookTarget, SetTarget, GetTarget, GetDistance, SetLastDistance,
-                   SetUnlockTime, SetCameraDistance, SetMainPlayerCameraDistance, updateDistanceByPinch,
-                   MarkDistance, ResetBloodDistance, SetImmediateAngle, ResetCameraPosition, GetBIsLock);
+    VANTOR_MEMBERS(type, Instance, m_RotateOutValue, m_bIsLock, MIN_3DFit_DISTANCE, MAX_3DFit_DISTANCE,
+                   m_fDistance, m_fCurXAngle, m_fCurYAngle, m_RotateSpeedRatio, FitDownValue,
+                   m_DistanceSpeedRatio, m_fDesiredDistance);
+    VANTOR_MEMBERS(type, Init, DoLateUpdate, UpdateLookTarget, SetTarget, GetTarget, GetDistance,
+                   SetLastDistance, SetUnlockTime, SetCameraDistance, SetMainPlayerCameraDistance,
+                   updateDistanceByPinch, MarkDistance, ResetBloodDistance, SetImmediateAngle,
+                   ResetCameraPosition, GetBIsLock);
     type.Member("GetCameraPosition", &CameraLogic::GetCameraPosition, "xAxis, yAxis, distance");
-    VANTOR_PROPERTIES(type, IsChating, Is3DMode, IsSetOtherTarget, IsCameraMoving, IsCanCheckAutoSkipCollission,
-                      FieldOfView);
+    VANTOR_PROPERTIES(type, IsChating, Is3DMode, IsSetOtherTarget, IsCameraMoving,
+                      IsCanCheckAutoSkipCollission, FieldOfView);
     type.Property("isFit", &CameraLogic::isFit, &CameraLogic::SetisFit);
     type.Property("IsJumping", &CameraLogic::IsJumping, &CameraLogic::SetIsJumping);
-    type.Property("IsSpecialFit", +[](const CameraLogic& self) { return self.m_IsSpecialFit; },
-                  &CameraLogic::SetIsSpecialFit);
+    type.Property(
+        "IsSpecialFit", +[](const CameraLogic& self) { return self.m_IsSpecialFit; },
+        &CameraLogic::SetIsSpecialFit);
     type.Property("IsOnDragCamera", &CameraLogic::IsOnDragCamera, &CameraLogic::SetIsOnDragCamera);
     VANTOR_GETTERS(type, Inited, MIN_DISTANCE, MAX_DISTANCE, m_CustomXAngle, m_CustomDis);
     VANTOR_MEMBERS(type, GetTargetPos, GetToward, GetClipPlaneAt, NewSwipe);
@@ -417,7 +426,8 @@ void CameraLogic::Describe(vantor::Type<CameraLogic>& type) {
     type.Member("SetCameraPos", &CameraLogic::SetCameraPos, "fXAngle, fYAngel, fDis");
     type.Member("BeginShakeCamera", vantor::Overload<>(&CameraLogic::BeginShakeCamera));
     type.Member("BeginShakeCamera",
-                vantor::Overload<int, float, float, CameraShakeMode, float, float, int>(&CameraLogic::BeginShakeCamera),
+                vantor::Overload<int, float, float, CameraShakeMode, float, float, int>(
+                    &CameraLogic::BeginShakeCamera),
                 "nCount, fShakeInterval, fPower, eMode, fRate, fDelay, nIdShake");
     VANTOR_MEMBERS(type, EndShakeCamera, CancleShakeCamera, UpdateSkillAnim, BeginChat, EndChat, SetModelObj,
                    CreateBlurCam);
@@ -425,8 +435,8 @@ void CameraLogic::Describe(vantor::Type<CameraLogic>& type) {
     type.Member("SetChatInfo", &CameraLogic::SetChatInfo, "fDisZ, fDisY, fRotaY, nLayer");
 }
 
-VANTOR_ENUM(CameraLogic::ECameraState, S_IDLE, S_ON_ROTATE_AutoSearch, S_ON_ROTATE_Once, S_CHECK_ARRIVAL, S_FINISH,
-            S_PAUSE, S_CHAT);
+VANTOR_ENUM(CameraLogic::ECameraState, S_IDLE, S_ON_ROTATE_AutoSearch, S_ON_ROTATE_Once, S_CHECK_ARRIVAL,
+            S_FINISH, S_PAUSE, S_CHAT);
 VANTOR_ENUM(CameraLogic::CameraShakeMode, Horizontal, vertical, Random);
 VANTOR_TYPE(CameraLogic::ClipPlaneVertexes, [](vantor::Type<CameraLogic::ClipPlaneVertexes>& type) {
     type.AsValue();

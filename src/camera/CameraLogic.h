@@ -48,9 +48,9 @@ public:
 
     /// The field camera that woke last; empty before.
     static inline vantor::Ref<CameraLogic> Instance;
-    static inline bool m_isFit = false;    ///< The wardrobe view.
-    static inline bool m_b3DMode = true;   ///< Free pitch; the 2D view keeps the default pitch.
-    static inline bool IsTryToFly = false;  ///< Counts the player as in the sky while a mode is applied.
+    static inline bool m_isFit = false;       ///< The wardrobe view.
+    static inline bool m_b3DMode = true;      ///< Free pitch; the 2D view keeps the default pitch.
+    static inline bool IsTryToFly = false;    ///< Counts the player as in the sky while a mode is applied.
     static inline float halfFieldOfView = 0;  ///< Radians.
     static inline float planeAspect = 0;
     static inline float halfPlaneHeight = 0;  ///< Of the probe rectangle on the near plane.

@@ -23,7 +23,8 @@ struct Rectangle {
 
 Rectangle RectangleOf(const vantor::Camera& camera, const vantor::Transform& pose) {
     const vantor::Quaternion rotation = pose.Rotation();
-    return {rotation * Vector3::Right * CameraLogic::halfPlaneWidth, rotation * Vector3::Up * CameraLogic::halfPlaneHeight,
+    return {rotation * Vector3::Right * CameraLogic::halfPlaneWidth,
+            rotation * Vector3::Up * CameraLogic::halfPlaneHeight,
             rotation * Vector3::Forward * camera.nearPlane};
 }
 

@@ -45,7 +45,8 @@ void CameraLogic::DrawShakeOffsets(float power) {
 
 void CameraLogic::BeginShakeCamera(int nCount, float fShakeInterval, float fPower, CameraShakeMode eMode,
                                    float fRate, float fDelay, int nIdShake) {
-    if (GfxPlayerPrefsData::CombatShakeCamera() > 0 || nCount < 1 || GfxLogicBrige::Instance().IsFitting) return;
+    if (GfxPlayerPrefsData::CombatShakeCamera() > 0 || nCount < 1 || GfxLogicBrige::Instance().IsFitting)
+        return;
     if (m_bIsShaking && m_fShakeIntensity > fPower) return;
     const float now = Clock::Time();
     m_fRate = fRate;
@@ -84,7 +85,9 @@ void CameraLogic::UpdateShake() {
                     m_ShakeNextPos = {RandomSide(m_fShakeIntensity), RandomSide(m_fShakeIntensity)};
                     break;
                 case CameraShakeMode::vertical: m_ShakeNextPos = {0, m_bShakeUpLeft ? swing : -swing}; break;
-                case CameraShakeMode::Horizontal: m_ShakeNextPos = {m_bShakeUpLeft ? -swing : swing, 0}; break;
+                case CameraShakeMode::Horizontal:
+                    m_ShakeNextPos = {m_bShakeUpLeft ? -swing : swing, 0};
+                    break;
             }
             m_bShakeUpLeft = !m_bShakeUpLeft;
         }
@@ -92,7 +95,8 @@ void CameraLogic::UpdateShake() {
         mCameraTr->SetLocalPosition(mCameraTr->LocalPosition() + WithZ(m_ShakeStartPos));
         return;
     }
-    const Vector2 offset = Lerp(m_ShakeStartPos, m_ShakeNextPos, (now - m_fShakPerStartTime) / m_fShakeInterval);
+    const Vector2 offset =
+        Lerp(m_ShakeStartPos, m_ShakeNextPos, (now - m_fShakPerStartTime) / m_fShakeInterval);
     mCameraTr->SetLocalPosition(mCameraTr->LocalPosition() + WithZ(offset));
 }
 

@@ -33,7 +33,8 @@ bool HasTurned(Vector3 facing, Vector3 saved) {
 }  // namespace
 
 void CameraLogic::StartAutoPathingCamera() {
-    if (m_eCameraState == ECameraState::S_ON_ROTATE_Once || !mCamera || IsLockCamera || m_isFit || !mTarget) return;
+    if (m_eCameraState == ECameraState::S_ON_ROTATE_Once || !mCamera || IsLockCamera || m_isFit || !mTarget)
+        return;
     m_fCurXAngle = vantor::Clamp(m_fCurXAngle, OnLandMinXAngle, OnLandMaxXAngle);
     m_fCurYAngle = std::fmod(m_fCurYAngle, 360.0f);
     m_eCameraState = ECameraState::S_ON_ROTATE_AutoSearch;
@@ -41,7 +42,8 @@ void CameraLogic::StartAutoPathingCamera() {
     m_fXAngleInc = m_fYAngleInc = m_fDisInc = m_fDisSum = 0;
     m_fXAngleSum = m_CustomXAngle() - m_fCurXAngle;
     m_fYAngleSum = WrapOnce(-GroundAngle(GetToward(), mTarget->Forward()));
-    if (std::abs(m_fYAngleSum) < 25 && std::abs(m_fXAngleSum) < 15) m_eCameraState = ECameraState::S_CHECK_ARRIVAL;
+    if (std::abs(m_fYAngleSum) < 25 && std::abs(m_fXAngleSum) < 15)
+        m_eCameraState = ECameraState::S_CHECK_ARRIVAL;
 }
 
 void CameraLogic::StopAutoPathingCamera() {
@@ -125,8 +127,9 @@ void CameraLogic::CheckAutoPathingCamera() {
             if (m_fXAngleSum == 0 && m_fYAngleSum == 0 && m_fDisSum == 0 &&
                 std::abs(m_fYAngleSum) - std::abs(m_fYAngleInc) < m_RotateOutValue) {
                 m_RotateSpeedRatio = 1;
-                m_eCameraState = m_eCameraState == ECameraState::S_ON_ROTATE_AutoSearch ? ECameraState::S_CHECK_ARRIVAL
-                                                                                         : ECameraState::S_FINISH;
+                m_eCameraState = m_eCameraState == ECameraState::S_ON_ROTATE_AutoSearch
+                                     ? ECameraState::S_CHECK_ARRIVAL
+                                     : ECameraState::S_FINISH;
             }
             m_fCurYAngle = std::fmod(m_fCurYAngle, 360.0f);
             break;

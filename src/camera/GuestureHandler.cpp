@@ -55,7 +55,8 @@ void GuestureHandler::OnMyDrag(std::shared_ptr<vantor::DragGesture> gesture) {
     const int finger = gesture->fingers.front().index;
     if (gesture->phase == GesturePhase::Started) {
         if (gesture->fingers.size() > 1) return;
-        const int mask = Layers::MaskOf(KXGameConst::LAY_IDX_UI) | Layers::MaskOf(KXGameConst::LAY_IDX_JoyStick) |
+        const int mask = Layers::MaskOf(KXGameConst::LAY_IDX_UI) |
+                         Layers::MaskOf(KXGameConst::LAY_IDX_JoyStick) |
                          Layers::MaskOf(KXGameConst::LAY_IDX_Story2);
         for (const vantor::RayHit& hit : InterfaceHits(gesture->startPosition, mask)) {
             if (hit.collider && GfxUtils::IsHitVisibal(hit.point, hit.collider->Owner())) return;
@@ -69,7 +70,8 @@ void GuestureHandler::OnMyDrag(std::shared_ptr<vantor::DragGesture> gesture) {
     if (gesture->phase == GesturePhase::Updated) {
         const Vector2 move = gesture->deltaMove;
         if (move == Vector2::Zero) return;
-        Route([&](auto& showcase) { showcase.SetInputT(move); }, [&](CameraLogic& field) { field.NewSwipe(move); });
+        Route([&](auto& showcase) { showcase.SetInputT(move); },
+              [&](CameraLogic& field) { field.NewSwipe(move); });
         return;
     }
     dragging = false;
@@ -81,7 +83,8 @@ void GuestureHandler::OnPinch(std::shared_ptr<vantor::PinchGesture> gesture) {
     if (!gesture || IsFieldCameraJumping()) return;
     const Ref<CameraLogic> field = CameraLogic::Instance;
     if (gesture->phase == GesturePhase::Started) {
-        if (const Ref<JoyStickLogic> stick = JoyStickLogic::m_Instance; stick && stick->IsOnDragMove()) return;
+        if (const Ref<JoyStickLogic> stick = JoyStickLogic::m_Instance; stick && stick->IsOnDragMove())
+            return;
         pinching = true;
         if (field) field->SetIsCanCheckAutoSkipCollission(false);
         return;
@@ -118,7 +121,8 @@ void GuestureHandler::TestTouchDown() {
             if (!object) continue;
             const int layer = object->Layer();
             const bool isWidget = layer == KXGameConst::LAY_IDX_UI || layer == KXGameConst::LAY_IDX_Story2;
-            if ((isWidget && GfxUtils::IsHitVisibal(hit.point, object)) || layer == KXGameConst::LAY_IDX_JoyStick) {
+            if ((isWidget && GfxUtils::IsHitVisibal(hit.point, object)) ||
+                layer == KXGameConst::LAY_IDX_JoyStick) {
                 m_isClickOnUILayer = true;
                 break;
             }
@@ -151,8 +155,8 @@ void GuestureHandler::SetEffect(Vector3 position) {
 }
 
 void GuestureHandler::Describe(vantor::Type<GuestureHandler>& type) {
-    VANTOR_MEMBERS(type, instance, clickEffect_last, pinchScaleFactor, OnMyDrag, OnPinch, OnSwipe, OnTap, OnDoubleTap,
-                   OnLongPress, SetEffect);
+    VANTOR_MEMBERS(type, instance, clickEffect_last, pinchScaleFactor, OnMyDrag, OnPinch, OnSwipe, OnTap,
+                   OnDoubleTap, OnLongPress, SetEffect);
     VANTOR_PROPERTIES(type, Rotating, Pinching, Dragging);
 }
 

@@ -169,7 +169,8 @@ void JoyStickLogic::TestMouseDown() {
 void JoyStickLogic::TestMouseDrag() {
     Touch touch;
     if (!isOnDragMove || !GetTouchByFingerId(fingerId, touch)) return;
-    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Still) CommondMouseDrag(WithZ(touch.position));
+    if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Still)
+        CommondMouseDrag(WithZ(touch.position));
 }
 
 void JoyStickLogic::TestMouseUp() {
@@ -221,7 +222,8 @@ std::optional<Vector3> JoyStickLogic::StickPointAt(Vector3 screenPosition) const
     const Ref<vantor::Camera> camera = vantor::InterfaceCamera::MainCamera();
     if (!camera || !centerSprite) return std::nullopt;
     const Ref<vantor::Transform> plane = centerSprite->Parent() ? centerSprite->Parent() : centerSprite;
-    return vantor::MeetPlane(camera->RayThrough(screenPosition.XY()), centerSprite->Position(), plane->Forward());
+    return vantor::MeetPlane(camera->RayThrough(screenPosition.XY()), centerSprite->Position(),
+                             plane->Forward());
 }
 
 void JoyStickLogic::CommondMouseDrag(Vector3 position) {
@@ -235,7 +237,8 @@ void JoyStickLogic::CommondMouseDrag(Vector3 position) {
     if (mArrow)
         mArrow->SetLocalEuler({0, 0, std::atan2(-direction.x, direction.y) * vantor::kDegreesPerRadian});
     if (squared < minRange * minRange) return;
-    if (squared > maxRange * maxRange) backSprite->SetLocalPosition(centerSprite->LocalPosition() - direction * maxRange);
+    if (squared > maxRange * maxRange)
+        backSprite->SetLocalPosition(centerSprite->LocalPosition() - direction * maxRange);
 
     const Ref<CameraLogic> camera = CameraLogic::Instance;
     if (GfxLogicBrige::Instance().IsInSky()) {
@@ -298,7 +301,8 @@ bool JoyStickLogic::FindForwardPosit(Vector3 playerPosition, Vector3 direction, 
         agent->CalculatePath(hit->point, path);
         agent->SetEnabled(wasEnabled);
         if (path.status != vantor::NavigationPathStatus::Complete || path.corners.empty()) continue;
-        if (vantor::NavigationMesh::PathLength(playerPosition, path) > EXPLORATION_DISTANCE_OF_MOVING_FORWARD) continue;
+        if (vantor::NavigationMesh::PathLength(playerPosition, path) > EXPLORATION_DISTANCE_OF_MOVING_FORWARD)
+            continue;
         target = snapped;
         return true;
     }
@@ -375,7 +379,8 @@ void JoyStickLogic::ProcessKey() {
 }
 
 void JoyStickLogic::Describe(vantor::Type<JoyStickLogic>& type) {
-    type.Property("Instance", +[] { return m_Instance; });
+    type.Property(
+        "Instance", +[] { return m_Instance; });
     VANTOR_MEMBERS(type, _DragInSky, _DragOnLand, _DragStopNextSkill, ReleaseJoyStick, InitAttr, ShowBgIcon,
                    HideBgIcon, setGusturePanelScreenRaycaster, ResetDirPosit, CommonMouseUp, GetRatoteAngle,
                    ProcessKey, minRange, maxRange, m_nRotateCameraXSpeed, m_nRotateCameraYSpeed);

@@ -37,7 +37,8 @@ public:
     void CommondMouseDrag(vantor::Vector3 position);
     void CommonMouseUp();
     /// A point ahead of the player, along `direction`, that a path of at most 15 units reaches.
-    bool FindForwardPosit(vantor::Vector3 playerPosition, vantor::Vector3 direction, vantor::Vector3& target) const;
+    bool FindForwardPosit(vantor::Vector3 playerPosition, vantor::Vector3 direction,
+                          vantor::Vector3& target) const;
     /// The clockwise yaw of a vector seen from above, from 0 up to 360 degrees.
     static float GetRatoteAngle(vantor::Vector3 direction);
     static bool GetTouchByFingerId(int finger, vantor::Touch& touch);

@@ -20,8 +20,9 @@ using vantor::Vector3;
 namespace {
 
 /// The layers that the rig's dialogue hides, in the order it hides them.
-constexpr int kChatHiddenLayers[] = {LayerConst::Default, LayerConst::Actor, LayerConst::Player,
-                                     LayerConst::OtherPlayer, LayerConst::Monster, LayerConst::PlayerNoShadow};
+constexpr int kChatHiddenLayers[] = {LayerConst::Default, LayerConst::Actor,
+                                     LayerConst::Player,  LayerConst::OtherPlayer,
+                                     LayerConst::Monster, LayerConst::PlayerNoShadow};
 
 /// Writes a number field of a component that a higher floor describes, when it has one of that name.
 void WriteField(vantor::Component& component, std::string_view name, float value) {
@@ -92,8 +93,8 @@ void MainCamera::Settarget(Ref<vantor::SceneObject> object) {
     }
 }
 
-void MainCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ, float fDisY,
-                           float fRotaY, float fRotaX, float modelRot) {
+void MainCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ,
+                           float fDisY, float fRotaY, float fRotaX, float modelRot) {
     const Ref<MainCamera> rig = s_inst;
     if (!rig) return;
     if (cameraType() != 3) {
@@ -102,7 +103,8 @@ void MainCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
         rig->isSaveCamData = true;
         switchCamera(3);
     }
-    if (rig->chatCam) rig->chatCam->BeginChat(target, IsCloseLerpDiaLog, fDisX, fDisZ, fDisY, fRotaY, fRotaX, modelRot);
+    if (rig->chatCam)
+        rig->chatCam->BeginChat(target, IsCloseLerpDiaLog, fDisX, fDisZ, fDisY, fRotaY, fRotaX, modelRot);
 }
 
 void MainCamera::EndChat(Ref<vantor::Transform> target) {
@@ -205,8 +207,8 @@ void ChatCamera::SetBlurCam(bool isShown) {
     }
 }
 
-void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ, float fDisY,
-                           float fRotaY, float fRotaX, float modelRot) {
+void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ,
+                           float fDisY, float fRotaY, float fRotaX, float modelRot) {
     if (!target) return;
     m_IsCloseLerpDiaLog = IsCloseLerpDiaLog;
     target->SetRotation(vantor::Quaternion::FromEuler(0, modelRot, 0));
@@ -220,9 +222,10 @@ void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
     xRota = fRotaX;
     SetBlurCam(true);
     Place();
-    ScreenBlurHooks::showBoxBlur(1);
+    ScreenBlurHooks::ShowBoxBlur(1);
     for (const Ref<vantor::Renderer> model : target->Owner()->GetAllInChildren<vantor::Renderer>()) {
-        if (model->Owner()->Layer() != LayerConst::PlayerNoShadow) model->Owner()->SetLayer(LayerConst::NoBlurLayer);
+        if (model->Owner()->Layer() != LayerConst::PlayerNoShadow)
+            model->Owner()->SetLayer(LayerConst::NoBlurLayer);
     }
     if (!mainCam) return;
     if (mainCamOriginField == -1) mainCamOriginField = mainCam->fieldOfView;
@@ -278,7 +281,7 @@ void ChatCamera::EndChat(Ref<vantor::Transform> target) {
     }
     GiveLayersBack();
     if (mainCam && mainCamOriginField != -1) mainCam->fieldOfView = mainCamOriginField;
-    ScreenBlurHooks::hideBoxBlur();
+    ScreenBlurHooks::HideBoxBlur();
     SetBlurCam(false);
     lerpzDis = 5;
     lerpyDis = 2.5f;
@@ -330,7 +333,8 @@ void RpgCamera::SetangleY(float value) {
 }
 
 void RpgCamera::UpdateCamera() {
-    m_offset = vantor::Quaternion::FromEuler(-m_angleY, m_angleX + 180, 0).Normalized() * Vector3::Forward * m_dist;
+    m_offset =
+        vantor::Quaternion::FromEuler(-m_angleY, m_angleX + 180, 0).Normalized() * Vector3::Forward * m_dist;
 }
 
 void RpgCamera::OnLateFrame() {
@@ -343,13 +347,17 @@ void RpgCamera::OnLateFrame() {
 
 void MainCamera::Describe(vantor::Type<MainCamera>& type) {
     type.Property("inst", &MainCamera::inst);
-    type.Property("camera", &MainCamera::camera, +[](Ref<vantor::Camera>) {});
+    type.Property(
+        "camera", &MainCamera::camera, +[](Ref<vantor::Camera>) {});
     type.Property("cameraType", &MainCamera::cameraType, &MainCamera::SetcameraType);
     type.Member("switchCamera", vantor::Overload<int>(&MainCamera::switchCamera), "camType");
     type.Member("switchCamera", vantor::Overload<bool>(&MainCamera::switchCamera), "isStory");
     type.Property("target", &MainCamera::target, &MainCamera::Settarget);
-    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, blurEff, radialBlurEff, SetCullingMask, SetFarClip,
-                   SetCamBlur, EnableColorGrading, TweenColorGrading);
+    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, blurEff, radialBlurEff, SetCullingMask,
+                   SetFarClip, SetCamBlur);
+    type.Member("EnableColorGrading", &MainCamera::EnableColorGrading, "enable, isReset");
+    type.Member("TweenColorGrading", &MainCamera::TweenColorGrading,
+                "exposure, temperature, tint, HUE, saturation, contrast, duration");
     type.Member("BeginChat", &MainCamera::BeginChat,
                 "target, IsCloseLerpDiaLog, fDisX, fDisZ, fDisY, fRotaY, fRotaX, modelRot");
     type.Member("EndChat", &MainCamera::EndChat, "target");
@@ -368,7 +376,8 @@ void ChatCamera::Describe(vantor::Type<ChatCamera>& type) {
 }
 
 void BaseStoryCamera::Describe(vantor::Type<BaseStoryCamera>& type) {
-    VANTOR_MEMBERS(type, target, eyeTarget, lookTarget, originRotation, minDist, maxDist, offsetHight, ResetRotate);
+    VANTOR_MEMBERS(type, target, eyeTarget, lookTarget, originRotation, minDist, maxDist, offsetHight,
+                   ResetRotate);
     VANTOR_GETTERS(type, eye, look, cam);
     type.Property("dist", &BaseStoryCamera::dist, &BaseStoryCamera::Setdist);
 }

@@ -26,8 +26,8 @@ public:
     static void switchCamera(int camType);
     /// Story mode, or back to mode 0 whatever ran before.
     static void switchCamera(bool isStory);
-    static void BeginChat(vantor::Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ,
-                          float fDisY, float fRotaY, float fRotaX, float modelRot);
+    static void BeginChat(vantor::Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX,
+                          float fDisZ, float fDisY, float fRotaY, float fRotaX, float modelRot);
     /// The actor turns to face `target`.
     static void EndChat(vantor::Ref<vantor::Transform> target);
 
@@ -43,8 +43,10 @@ public:
     void PlayBlurAnim(float blurFactorStart, float blurFactorEnd, float duration);
     /// Fades the full-screen blur in over 0.8 s, or out over 0.3 s.
     void SetCamBlur(bool enabled);
-    bool EnableColorGrading(bool, bool) { return false; }
-    void TweenColorGrading(float, float, float, float, float, float, float) {}
+    /// The rig grades no colour: these do nothing, and the first says so.
+    bool EnableColorGrading(bool /*enable*/, bool /*isReset*/) { return false; }
+    void TweenColorGrading(float /*exposure*/, float /*temperature*/, float /*tint*/, float /*HUE*/,
+                           float /*saturation*/, float /*contrast*/, float /*duration*/) {}
 
     vantor::Ref<vantor::Camera> cam;
     vantor::Ref<RpgCamera> rpgCam2;
@@ -72,8 +74,8 @@ class ChatCamera : public vantor::Component {
 public:
     static void Describe(vantor::Type<ChatCamera>& type);
 
-    void BeginChat(vantor::Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ, float fDisY,
-                   float fRotaY, float fRotaX, float modelRot);
+    void BeginChat(vantor::Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ,
+                   float fDisY, float fRotaY, float fRotaX, float modelRot);
     void EndChat(vantor::Ref<vantor::Transform> target);
     /// Note the order of the offsets.
     void SetChatInfo(float fDisX, float fDisY, float fDisZ, float fRotaX, float fRotaY, int nLayer);

@@ -10,9 +10,9 @@ class NpcCamera : public vantor::Component {
 public:
     static void Describe(vantor::Type<NpcCamera>& type);
 
-    float aniDis = 2;         ///< World units.
-    float aniTime = 0.5f;     ///< Seconds.
-    float deltaDis = 0.45f;   ///< World units.
+    float aniDis = 2;        ///< World units.
+    float aniTime = 0.5f;    ///< Seconds.
+    float deltaDis = 0.45f;  ///< World units.
     vantor::Vector3 modelCamAngle{-5, 0, 0};
     vantor::Vector3 mainCamAngle{5, 0, 0};
     vantor::Curve curve;

@@ -17,7 +17,8 @@ std::vector<vantor::Touch> PhysicHelper::GetTouchs() const {
 
 std::vector<vantor::Vector3>& PhysicHelper::GetTouchPoss() {
     tempTouchPoslist.clear();
-    for (const vantor::Touch& touch : vantor::Input::Touches()) tempTouchPoslist.push_back(WithZ(touch.position));
+    for (const vantor::Touch& touch : vantor::Input::Touches())
+        tempTouchPoslist.push_back(WithZ(touch.position));
     return tempTouchPoslist;
 }
 
@@ -57,9 +58,11 @@ std::vector<RayHit> PhysicHelper::GetRayHitsByCameraAndPos(vantor::Ref<vantor::C
     return RaycastAllOfRay(camera->RayThrough(screenPosition.XY()));
 }
 
-std::vector<vantor::Ref<vantor::SceneObject>>& PhysicHelper::GetGameObjectsByRayCastPos(Vector3 screenPosition) {
+std::vector<vantor::Ref<vantor::SceneObject>>& PhysicHelper::GetGameObjectsByRayCastPos(
+    Vector3 screenPosition) {
     m_TempGetGameObjects.clear();
-    for (const RayHit& hit : RaycastAll(screenPosition)) m_TempGetGameObjects.push_back(hit.collider->Owner());
+    for (const RayHit& hit : RaycastAll(screenPosition))
+        m_TempGetGameObjects.push_back(hit.collider->Owner());
     return m_TempGetGameObjects;
 }
 
@@ -73,7 +76,8 @@ bool PhysicHelper::PhysicsRayCast(Ray through, float maxDistance, int mask) cons
     return Physics::CastRay(through, maxDistance, mask).has_value();
 }
 
-vantor::Vector3 PhysicHelper::PhysicsRayCastPoint(Vector3 origin, Vector3 direction, float maxDistance, int mask) {
+vantor::Vector3 PhysicHelper::PhysicsRayCastPoint(Vector3 origin, Vector3 direction, float maxDistance,
+                                                  int mask) {
     ray = {origin, direction};
     const auto hit = Physics::CastRay(ray, maxDistance, mask);
     return hit ? hit->point : Vector3::Zero;
@@ -96,8 +100,9 @@ float PhysicHelper::GetNavSampleHeight(Vector3 position) const {
 void PhysicHelper::Describe(vantor::Type<PhysicHelper>& type) {
     type.Constructor<>();
     VANTOR_MEMBERS(type, GetTouchCount, GetTouchs, GetTouchPoss, GetTouchPhases, GetInputMousePostion,
-                   GetMouseButtonDown, GetScreenPoint2Ray, GetRayHitsByCameraAndPos, GetGameObjectsByRayCastPos,
-                   SamplePosition, GetNavSampleHeight, tempTouchPoslist, temp_TouchPhases, m_TempGetGameObjects);
+                   GetMouseButtonDown, GetScreenPoint2Ray, GetRayHitsByCameraAndPos,
+                   GetGameObjectsByRayCastPos, SamplePosition, GetNavSampleHeight, tempTouchPoslist,
+                   temp_TouchPhases, m_TempGetGameObjects);
     type.Member("RaycastAll", &PhysicHelper::RaycastAll, "screenPosition");
     type.Member("RaycastAll", &PhysicHelper::RaycastAllOfRay, "ray");
     type.Member("PhysicCast", &PhysicHelper::PhysicCast, "from, to, hit, mask");

@@ -25,7 +25,8 @@ public:
     vantor::Ray GetScreenPoint2Ray(Vector3 screenPosition) const;
     std::vector<vantor::RayHit> RaycastAll(Vector3 screenPosition) const;
     std::vector<vantor::RayHit> RaycastAllOfRay(vantor::Ray ray) const;
-    std::vector<vantor::RayHit> GetRayHitsByCameraAndPos(vantor::Ref<vantor::Camera> camera, Vector3 screenPosition) const;
+    std::vector<vantor::RayHit> GetRayHitsByCameraAndPos(vantor::Ref<vantor::Camera> camera,
+                                                         Vector3 screenPosition) const;
     std::vector<vantor::Ref<vantor::SceneObject>>& GetGameObjectsByRayCastPos(Vector3 screenPosition);
     bool PhysicCast(Vector3 from, Vector3 to, vantor::RayHit& hit, int mask) const;
     bool PhysicsRayCast(vantor::Ray ray, float maxDistance, int mask) const;

@@ -7,7 +7,8 @@
 /// the delegates that the script sets. Unset ones are skipped.
 class RecognizerCallBack : public vantor::Component {
 public:
-    using GestureDelegate = vantor::Callback<void(std::shared_ptr<vantor::Gesture>), "RecognizerCallBack.GestureDelegate">;
+    using GestureDelegate =
+        vantor::Callback<void(std::shared_ptr<vantor::Gesture>), "RecognizerCallBack.GestureDelegate">;
 
     static void Describe(vantor::Type<RecognizerCallBack>& type);
 

@@ -154,7 +154,8 @@ Quaternion DestinyCamera::Turn() const {
     return Quaternion::AroundAxis(Vector3::Up, offsetS * 0.5f + viewOffset);
 }
 
-void DestinyCamera::SetCameraPos(Vector3 center, float distance, Vector3 viewpoint, int durationIndex, float fov) {
+void DestinyCamera::SetCameraPos(Vector3 center, float distance, Vector3 viewpoint, int durationIndex,
+                                 float fov) {
     const float seconds = DurationAt(durationIndex);
     inputS = inputTX = inputTY = 0;
     rotateCenter = center;
@@ -177,7 +178,8 @@ void DestinyCamera::SetCameraPos(Vector3 center, float distance, Vector3 viewpoi
     SetFilter(false);
 }
 
-void DestinyCamera::ChangeTarget(Vector3 center, float distance, Vector3 viewpoint, int durationIndex, float fov) {
+void DestinyCamera::ChangeTarget(Vector3 center, float distance, Vector3 viewpoint, int durationIndex,
+                                 float fov) {
     const float seconds = DurationAt(durationIndex);
     inputS = inputTX = inputTY = 0;
     rotateCenter = center;
@@ -203,7 +205,9 @@ void DestinyCamera::SelectTarget(bool value) {
 void DestinyCamera::OnFrame() {
     if (!cameraT) return;
     switch (state) {
-        case CameraState::Free: FreeStep(animationCurve1, animationCurve2, animationCurve3, animationCurve4); break;
+        case CameraState::Free:
+            FreeStep(animationCurve1, animationCurve2, animationCurve3, animationCurve4);
+            break;
         case CameraState::FreeSupplement:
             FreeStep(animationCurve1000, animationCurve2000, animationCurve3000, animationCurve4000);
             break;
@@ -222,7 +226,8 @@ void DestinyCamera::OnFrame() {
     }
 }
 
-void DestinyCamera::FreeStep(const Curve& view, const Curve& distance, const Curve& rotation, const Curve& turn) {
+void DestinyCamera::FreeStep(const Curve& view, const Curve& distance, const Curve& rotation,
+                             const Curve& turn) {
     isFinish = Advance(factorX, duration);
     FreeZoom(view);
     Quaternion look;
@@ -278,8 +283,8 @@ void HalvrenDianCamera::OnWake() {
     ShowcaseCamera::OnWake();
 }
 
-void HalvrenDianCamera::SetCameraPos(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint, int durationIndex,
-                                     float fov) {
+void HalvrenDianCamera::SetCameraPos(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint,
+                                     int durationIndex, float fov) {
     ChangeTarget(center, tarRrotate, viewpoint, durationIndex, fov);
     if (cameraT) {
         cameraT->SetPosition(viewpoint);
@@ -294,8 +299,8 @@ void HalvrenDianCamera::SetCameraPos(Vector3 center, Quaternion tarRrotate, Vect
     SetFilter(false);
 }
 
-void HalvrenDianCamera::ChangeTarget(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint, int durationIndex,
-                                     float fov) {
+void HalvrenDianCamera::ChangeTarget(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint,
+                                     int durationIndex, float fov) {
     const float seconds = DurationAt(durationIndex);
     inputS = inputTX = inputTY = 0;
     rotateCenter = center;
@@ -357,11 +362,11 @@ void HalvrenDianCamera::FixedStep() {
 }
 
 void ShowcaseCamera::Describe(vantor::Type<ShowcaseCamera>& type) {
-    VANTOR_MEMBERS(type, m_Camera, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth, viewMin,
-                   viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate, stopTSmooth, viewYMin,
-                   viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget, durationArray, duration, factorX,
-                   factorXX, factorXXX, isFinish, startDis, startPosition, startRotation, targetPos, SetInputT,
-                   SetInputS);
+    VANTOR_MEMBERS(type, m_Camera, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth,
+                   viewMin, viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate,
+                   stopTSmooth, viewYMin, viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget,
+                   durationArray, duration, factorX, factorXX, factorXXX, isFinish, startDis, startPosition,
+                   startRotation, targetPos, SetInputT, SetInputS);
     type.Property("Init", &ShowcaseCamera::Init);
 }
 
@@ -369,20 +374,25 @@ void DestinyCamera::Describe(vantor::Type<DestinyCamera>& type) {
     type.Base<ShowcaseCamera>();
     VANTOR_MEMBERS(type, Instance, state, ChangeState, SelectTarget, animationCurve1, animationCurve2,
                    animationCurve3, animationCurve4, animationCurve10, animationCurve20, animationCurve30,
-                   animationCurve100, animationCurve200, animationCurve300, animationCurve1000, animationCurve2000,
-                   animationCurve3000, animationCurve4000, animationCurve10000, animationCurve20000,
-                   animationCurve30000, animationCurve40000, animationCurve100000, animationCurve200000,
-                   animationCurve300000, animationCurve400000);
-    type.Member("SetCameraPos", &DestinyCamera::SetCameraPos, "rotateCenter, rotateDis, fixedPos, durationIndex, defaultOffsetS");
-    type.Member("ChangeTarget", &DestinyCamera::ChangeTarget, "rotateCenter, rotateDis, fixedPos, durationIndex, defaultOffsetS");
+                   animationCurve100, animationCurve200, animationCurve300, animationCurve1000,
+                   animationCurve2000, animationCurve3000, animationCurve4000, animationCurve10000,
+                   animationCurve20000, animationCurve30000, animationCurve40000, animationCurve100000,
+                   animationCurve200000, animationCurve300000, animationCurve400000);
+    type.Member("SetCameraPos", &DestinyCamera::SetCameraPos,
+                "rotateCenter, rotateDis, fixedPos, durationIndex, defaultOffsetS");
+    type.Member("ChangeTarget", &DestinyCamera::ChangeTarget,
+                "rotateCenter, rotateDis, fixedPos, durationIndex, defaultOffsetS");
 }
 
 void HalvrenDianCamera::Describe(vantor::Type<HalvrenDianCamera>& type) {
     type.Base<ShowcaseCamera>();
-    VANTOR_MEMBERS(type, Instance, state, targetRot, ChangeState, SelectTarget, animationCurve1000, animationCurve2000,
-                   animationCurve3000, animationCurve10, animationCurve20, animationCurve30);
-    type.Member("SetCameraPos", &HalvrenDianCamera::SetCameraPos, "rotateCenter, tarRrotate, fixedPos, durationIndex, defaultOffsetS");
-    type.Member("ChangeTarget", &HalvrenDianCamera::ChangeTarget, "rotateCenter, tarRrotate, fixedPos, durationIndex, defaultOffsetS");
+    VANTOR_MEMBERS(type, Instance, state, targetRot, ChangeState, SelectTarget, animationCurve1000,
+                   animationCurve2000, animationCurve3000, animationCurve10, animationCurve20,
+                   animationCurve30);
+    type.Member("SetCameraPos", &HalvrenDianCamera::SetCameraPos,
+                "rotateCenter, tarRrotate, fixedPos, durationIndex, defaultOffsetS");
+    type.Member("ChangeTarget", &HalvrenDianCamera::ChangeTarget,
+                "rotateCenter, tarRrotate, fixedPos, durationIndex, defaultOffsetS");
 }
 
 VANTOR_ENUM(DestinyCamera::CameraState, Default, Free, Fixed, FixedToFree, FreeSupplement, FixedSupplement,

@@ -75,7 +75,15 @@ protected:
 /// that the centre moves off the middle of the screen.
 class DestinyCamera : public ShowcaseCamera {
 public:
-    enum class CameraState { Default, Free, Fixed, FixedToFree, FreeSupplement, FixedSupplement, FreeExtraSupplement };
+    enum class CameraState {
+        Default,
+        Free,
+        Fixed,
+        FixedToFree,
+        FreeSupplement,
+        FixedSupplement,
+        FreeExtraSupplement
+    };
 
     static void Describe(vantor::Type<DestinyCamera>& type);
     static inline vantor::Ref<DestinyCamera> Instance;
@@ -111,7 +119,8 @@ private:
     void FreeStep(const vantor::Curve& view, const vantor::Curve& distance, const vantor::Curve& rotation,
                   const vantor::Curve& turn);
     /// The fixed step; `turns` adds the target turn to the look.
-    bool FixedStep(const vantor::Curve& view, const vantor::Curve& position, const vantor::Curve& rotation, bool turns);
+    bool FixedStep(const vantor::Curve& view, const vantor::Curve& position, const vantor::Curve& rotation,
+                   bool turns);
     void OrbitFixedStep();
 };
 

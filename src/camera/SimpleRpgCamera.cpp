@@ -71,7 +71,8 @@ void SimpleRpgCamera::Automagics() {
         objectsToRotate.push_back(target);
     if (!autoAddTargetToFade) return;
     for (const Ref<vantor::Renderer> renderer : target->Owner()->GetAllInChildren<vantor::Renderer>(true)) {
-        if (std::ranges::find(objectsToFade, renderer) == objectsToFade.end()) objectsToFade.push_back(renderer);
+        if (std::ranges::find(objectsToFade, renderer) == objectsToFade.end())
+            objectsToFade.push_back(renderer);
     }
 }
 
@@ -90,8 +91,8 @@ void SimpleRpgCamera::OnFrame() {
         const Vector3 offset = relativeOffset ? target->Rotation() * targetOffset : targetOffset;
         _currentOffset = smoothOffset ? Lerp(_currentOffset, offset, smoothOffsetSpeed * delta) : offset;
         const Vector3 wanted = target->Position() + _currentOffset;
-        _focalPoint->SetPosition(smoothFollow ? Lerp(_focalPoint->Position(), wanted, delta * smoothFollowSpeed)
-                                              : wanted);
+        _focalPoint->SetPosition(
+            smoothFollow ? Lerp(_focalPoint->Position(), wanted, delta * smoothFollowSpeed) : wanted);
     } else if (!_focalPoint) {
         FindFocalPoint();
     }
@@ -128,17 +129,18 @@ void SimpleRpgCamera::FadeBack() {
 
 void SimpleRpgCamera::CheckNearView() {
     const bool isMounted = GfxLogicBrige::Instance().IsMount();
-    const float trigger = isMounted ? RideNearTriggerDistance : NearTriggerDistance;
-    const float near = isMounted ? RideNearDistanceOffset : NearDistanceOffset;
-    const float yawOffset = isMounted ? RideNearEulerYOffset : NearEulerYOffset;
-    const float pitch = isMounted ? 20.0f : -15.0f;
+    nTriggerDistance = isMounted ? RideNearTriggerDistance : NearTriggerDistance;
+    nDistanceOffset = isMounted ? RideNearDistanceOffset : NearDistanceOffset;
+    nEulerYOffset = isMounted ? RideNearEulerYOffset : NearEulerYOffset;
+    nangleY = isMounted ? 20.0f : -15.0f;
+    const float trigger = nTriggerDistance;
     if (distance < trigger && !isNear) {
-        distance = near;
-        _angle.x = std::fmod(target->Euler().y + yawOffset, 360.0f);
-        _angle.y = vantor::Clamp(pitch, minAngle, maxAngle);
+        distance = nDistanceOffset;
+        _angle.x = std::fmod(target->Euler().y + nEulerYOffset, 360.0f);
+        _angle.y = vantor::Clamp(nangleY, minAngle, maxAngle);
         isNear = true;
         if (NearCamera) NearCamera->SetActive(true);
-        minDistance = near;
+        minDistance = nDistanceOffset;
         if (cam) {
             if (!imageEffect_BlurBox) imageEffect_BlurBox = cam->Owner()->GetOrAdd<vantor::BlurEffect>();
             imageEffect_BlurBox->SetEnabled(true);
@@ -162,7 +164,8 @@ void SimpleRpgCamera::FollowStep() {
 
     const Vector3 focal = _focalPoint->Position();
     const Vector3 back = _oldRotation * Vector3::Forward;
-    if (const auto hit = vantor::Physics::CastLine(focal, focal - back * (distance + collisionBuffer), collisionLayers))
+    if (const auto hit =
+            vantor::Physics::CastLine(focal, focal - back * (distance + collisionBuffer), collisionLayers))
         eased = std::min(eased, Distance(focal, hit->point) - collisionBuffer);
     _oldDistance = eased;
     _t->SetPosition(focal - back * eased + Vector3::Up * 0.5f);
@@ -222,15 +225,15 @@ void CameraCullSpherical::OnFirstFrame() {
 }
 
 void SimpleRpgCamera::Describe(vantor::Type<SimpleRpgCamera>& type) {
-    VANTOR_MEMBERS(type, collisionLayers, collisionBuffer, collisionAlphaLayers, collisionAlpha, collisionFadeSpeed,
-                   target, targetTag, targetOffset, smoothOffset, smoothOffsetSpeed, relativeOffset, useTargetAxis,
-                   smoothFollow, smoothFollowSpeed, originRotation, rotationSmoothing, minAngle, maxAngle,
-                   rotateObjects, objectsToRotate, autoAddTargetToRotate, distance, minDistance, maxDistance,
-                   zoomSmoothing, fadeObjects, fadeDistance, objectsToFade, autoAddTargetToFade, cam, autoRotation,
-                   autoRotationSmoothTime, autoRotationDelayTime, isNear, NearEulerYOffset, NearDistanceOffset,
-                   NearTriggerDistance, RideNearEulerYOffset, RideNearDistanceOffset, RideNearTriggerDistance,
-                   NearCamera, imageEffect_BlurBox, SetTarget, SetCamFakeDistanceWithOutChat, Automagics,
-                   RotateObjects);
+    VANTOR_MEMBERS(
+        type, collisionLayers, collisionBuffer, collisionAlphaLayers, collisionAlpha, collisionFadeSpeed,
+        target, targetTag, targetOffset, smoothOffset, smoothOffsetSpeed, relativeOffset, useTargetAxis,
+        smoothFollow, smoothFollowSpeed, originRotation, rotationSmoothing, minAngle, maxAngle, rotateObjects,
+        objectsToRotate, autoAddTargetToRotate, distance, minDistance, maxDistance, zoomSmoothing,
+        fadeObjects, fadeDistance, objectsToFade, autoAddTargetToFade, cam, autoRotation,
+        autoRotationSmoothTime, autoRotationDelayTime, isNear, NearEulerYOffset, NearDistanceOffset,
+        NearTriggerDistance, RideNearEulerYOffset, RideNearDistanceOffset, RideNearTriggerDistance,
+        NearCamera, imageEffect_BlurBox, SetTarget, SetCamFakeDistanceWithOutChat, Automagics, RotateObjects);
     VANTOR_PROPERTIES(type, angleX, angleY, Controllable);
 }
 

@@ -60,6 +60,8 @@ public:
     float RideNearEulerYOffset = 125, RideNearDistanceOffset = 3, RideNearTriggerDistance = 5;
     vantor::Ref<vantor::SceneObject> NearCamera;
     vantor::Ref<vantor::BlurEffect> imageEffect_BlurBox;
+    /// The near view's values of this frame: mounted or on foot.
+    float nTriggerDistance = 0, nDistanceOffset = 0, nEulerYOffset = 0, nangleY = 0;
 
 private:
     void OnFirstFrame() override;

@@ -22,12 +22,13 @@ float NavHelper::CalcSearchDistanceOnLand(vantor::Ref<vantor::NavigationAgent> a
     vantor::NavigationPath path;
     const bool found = agent->CalculatePath(point, path);
     agent->SetEnabled(wasEnabled);
-    return found && path.status == vantor::NavigationPathStatus::Complete && !path.corners.empty() ? 0 : fallback;
+    return found && path.status == vantor::NavigationPathStatus::Complete && !path.corners.empty() ? 0
+                                                                                                   : fallback;
 }
 
 VANTOR_TYPE(NavHelper, [](vantor::Type<NavHelper>& type) {
     type.Constructor<>();
     VANTOR_MEMBERS(type, GetNewV3, GetVector3Zero, GetVector3Up, GetVector3Back, GetVector3One,
-                   GetVector3Distance, GetVector3Normalized, GetVector3Dot, GetVector3SmoothDamp, m_Speed, GetNavSampleHeight,
-                   CalcSearchDistanceOnLand);
+                   GetVector3Distance, GetVector3Normalized, GetVector3Dot, GetVector3SmoothDamp, m_Speed,
+                   GetNavSampleHeight, CalcSearchDistanceOnLand);
 });

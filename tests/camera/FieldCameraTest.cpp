@@ -10,7 +10,8 @@ namespace {
 
 TEST_F(FieldCameraTest, SettlesBehindAndAboveThePlayer) {
     EXPECT_NEAR(field->m_fDistance, 8, 1e-3f);
-    EXPECT_THAT(mainCamera->GetTransform()->Position(), IsNear(Vector3{0, 1.83f + 8 * kSin15, -8 * kCos15}, 2e-3f));
+    EXPECT_THAT(mainCamera->GetTransform()->Position(),
+                IsNear(Vector3{0, 1.83f + 8 * kSin15, -8 * kCos15}, 2e-3f));
     EXPECT_THAT(mainCamera->GetTransform()->Forward(), IsNear(Vector3{0, -kSin15, kCos15}, 1e-4f));
 }
 
@@ -38,10 +39,10 @@ TEST_F(FieldCameraTest, SwipesTurnByTheScreenAndKeepTheLimits) {
         bool is3D;
         float yaw, pitch;
     } cases[] = {
-        {{1280, 0}, true, 20, 15},   // 380 degrees a screen width.
-        {{0, 720}, true, 0, -40},    // 180 a screen height, down to the land limit.
-        {{0, -144}, true, 0, 51},    // Dragging down raises the pitch.
-        {{0, -144}, false, 0, 40},   // The 2D view keeps its default pitch.
+        {{1280, 0}, true, 20, 15},  // 380 degrees a screen width.
+        {{0, 720}, true, 0, -40},   // 180 a screen height, down to the land limit.
+        {{0, -144}, true, 0, 51},   // Dragging down raises the pitch.
+        {{0, -144}, false, 0, 40},  // The 2D view keeps its default pitch.
     };
     for (const auto& [drag, is3D, yaw, pitch] : cases) {
         SCOPED_TRACE(testing::PrintToString(drag));
@@ -56,9 +57,7 @@ TEST_F(FieldCameraTest, SwipesTurnByTheScreenAndKeepTheLimits) {
 }
 
 TEST_F(FieldCameraTest, DistanceSettersKeepToTheLimits) {
-    const struct {
-        float asked, desired;
-    } cases[] = {{-1, 8}, {30, 19}, {1, 2.5f}, {12, 12}};
+    const struct { float asked, desired; } cases[] = {{-1, 8}, {30, 19}, {1, 2.5f}, {12, 12}};
     for (const auto& [asked, desired] : cases) {
         field->SetCameraDistance(asked);
         EXPECT_FLOAT_EQ(field->m_fDesiredDistance, desired) << asked;
@@ -172,7 +171,8 @@ TEST_F(FieldCameraTest, ADialogueHidesTheBusyLayersAndSwingsInBesideItsBlurCamer
     world.StepFor(1);
     // The model faces -z: its forward brings the end point 3 nearer and its up 1.5 higher.
     EXPECT_THAT(mainCamera->GetTransform()->Position(), IsNear(Vector3{0, 1.5f, 7}, 1e-3f));
-    EXPECT_THAT(field->m_BlurCamTran->Position(), IsNear(Vector3{0.45f, 1.5f, 7}, 1e-3f)) << "on the model's left";
+    EXPECT_THAT(field->m_BlurCamTran->Position(), IsNear(Vector3{0.45f, 1.5f, 7}, 1e-3f))
+        << "on the model's left";
 
     field->EndChat();
     EXPECT_EQ(mainCamera->cullingMask, Layers::kAll & ~(1 << 28)) << "the busy layers return, 28 does not";

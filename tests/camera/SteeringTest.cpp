@@ -80,7 +80,8 @@ TEST_F(SteeringTest, TheStickSteersTowardsTheFarthestPointThatAShortPathReaches)
     EXPECT_THAT(heard.landTargets[0], IsNear(Vector3{0, 0, 11}, 0.15f));
     EXPECT_GE(heard.stops, 1);
     EXPECT_THAT(thumb->GetTransform()->LocalPosition(), IsNear(Vector3{0, 60, 0}, 1e-3f));
-    EXPECT_THAT(back->GetTransform()->LocalPosition(), IsNear(Vector3{0, 10, 0}, 1e-3f)) << "50 behind the thumb";
+    EXPECT_THAT(back->GetTransform()->LocalPosition(), IsNear(Vector3{0, 10, 0}, 1e-3f))
+        << "50 behind the thumb";
     EXPECT_NEAR(field->m_fCurYAngle, 0, 1e-4f) << "a drag that begins on the stick turns no camera";
 
     interface->Release();

@@ -53,7 +53,7 @@ bool IsUnderWay(const Gesture& gesture) {
 
 /// Takes the fingers' places from this frame's touches.
 void TakePlaces(std::vector<GestureFinger>& fingers, std::span<const Touch> touches,
-             const Touch* (*find)(std::span<const Touch>, int)) {
+                const Touch* (*find)(std::span<const Touch>, int)) {
     for (GestureFinger& finger : fingers) {
         if (const Touch* touch = find(touches, finger.index)) finger.position = touch->position;
     }
@@ -162,7 +162,8 @@ void DragRecognizer::Follow(std::span<const Touch> touches) {
     for (const Touch& touch : touches) {
         if (IsDown(touch)) down.push_back(touch.finger);
     }
-    const bool isRightCount = requiredFingers <= 0 ? !down.empty() : static_cast<int>(down.size()) == requiredFingers;
+    const bool isRightCount =
+        requiredFingers <= 0 ? !down.empty() : static_cast<int>(down.size()) == requiredFingers;
     if (!isRightCount) {
         m_candidates.clear();
         return;
@@ -318,8 +319,8 @@ void TwistRecognizer::Follow(std::span<const Touch> touches) {
     }
     const auto [first, second] = *two;
     const float angle = AngleOf(first.position, second.position);
-    const bool isSamePair = m_isWatching && twist.fingers.size() == 2 && twist.fingers[0].index == first.finger &&
-                            twist.fingers[1].index == second.finger;
+    const bool isSamePair = m_isWatching && twist.fingers.size() == 2 &&
+                            twist.fingers[0].index == first.finger && twist.fingers[1].index == second.finger;
     if (!isSamePair) {
         m_isWatching = true;
         m_startAngle = angle;
@@ -365,8 +366,10 @@ void TapRecognizer::Follow(std::span<const Touch> touches) {
     if (!touch || touch->phase == TouchPhase::Cancelled || m_since > maxDuration ||
         Distance(touch->position, m_gesture->startPosition) > GestureUnits::ToPixels(moveTolerance)) {
         // Once failed, the finger is done with until it lifts.
-        if (!touch || touch->IsOver()) m_finger = -1;
-        else m_since = maxDuration + 1;
+        if (!touch || touch->IsOver())
+            m_finger = -1;
+        else
+            m_since = maxDuration + 1;
         return;
     }
     if (touch->phase != TouchPhase::Ended) return;

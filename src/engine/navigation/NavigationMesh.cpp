@@ -198,7 +198,8 @@ dtQueryFilter FilterOf(int areaMask) {
 }
 
 /// The nearest polygon and point within a box of `reach` around `position`.
-std::optional<std::pair<dtPolyRef, Vector3>> Nearest(Vector3 position, float reach, const dtQueryFilter& filter) {
+std::optional<std::pair<dtPolyRef, Vector3>> Nearest(Vector3 position, float reach,
+                                                     const dtQueryFilter& filter) {
     const auto& query = Current().query;
     if (!query || !(reach >= 0) || !std::isfinite(position.x + position.y + position.z)) return std::nullopt;
     const float extents[3] = {reach, reach, reach};
@@ -245,8 +246,8 @@ bool NavigationMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, Navig
     const auto& query = Current().query;
     dtPolyRef polygons[kMaxPolygons];
     int polygonCount = 0;
-    const dtStatus status = query->findPath(start->first, end->first, &start->second.x, &end->second.x, &filter,
-                                            polygons, &polygonCount, kMaxPolygons);
+    const dtStatus status = query->findPath(start->first, end->first, &start->second.x, &end->second.x,
+                                            &filter, polygons, &polygonCount, kMaxPolygons);
     if (dtStatusFailed(status) || polygonCount == 0) return false;
 
     Vector3 goal = end->second;
@@ -254,12 +255,13 @@ bool NavigationMesh::CalculatePath(Vector3 from, Vector3 to, int areaMask, Navig
     if (!reachesEnd) query->closestPointOnPoly(polygons[polygonCount - 1], &end->second.x, &goal.x, nullptr);
     float corners[kMaxPolygons * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(query->findStraightPath(&start->second.x, &goal.x, polygons, polygonCount, corners, nullptr,
-                                               nullptr, &cornerCount, kMaxPolygons)))
+    if (dtStatusFailed(query->findStraightPath(&start->second.x, &goal.x, polygons, polygonCount, corners,
+                                               nullptr, nullptr, &cornerCount, kMaxPolygons)))
         return false;
-    for (int i = 0; i < cornerCount; ++i) path.corners.push_back({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]});
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.push_back({corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]});
     path.status = reachesEnd && !dtStatusDetail(status, DT_PARTIAL_RESULT) ? NavigationPathStatus::Complete
-                                                                          : NavigationPathStatus::Partial;
+                                                                           : NavigationPathStatus::Partial;
     return true;
 }
 

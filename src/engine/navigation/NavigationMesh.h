@@ -51,7 +51,8 @@ public:
     static bool IsBaked();
 
     /// The nearest point of the mesh within `maxDistance` of `position`; none when there is none.
-    static std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance, int areaMask = kAllAreas);
+    static std::optional<Vector3> SamplePosition(Vector3 position, float maxDistance,
+                                                 int areaMask = kAllAreas);
     /// Finds a way from one point to another, each first taken to the nearest point of the mesh. False,
     /// with an invalid path, when either lies off the mesh.
     static bool CalculatePath(Vector3 from, Vector3 to, int areaMask, NavigationPath& path);

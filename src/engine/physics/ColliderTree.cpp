@@ -93,8 +93,9 @@ void ColliderTree::Search(const Bounds& box, Visitor& visitor) {
 
     CatchUp();
     auto& state = Forever<State>();
-    state.tree.collideTVNoStackAlloc(state.tree.m_root, btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)),
-                                     state.stack, forwarder);
+    state.tree.collideTVNoStackAlloc(state.tree.m_root,
+                                     btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)), state.stack,
+                                     forwarder);
 }
 
 }  // namespace vantor

@@ -61,8 +61,10 @@ void Physics::CastLines(std::span<LineCast> lines, int mask) {
     if (lines.empty()) return;
     Bounds around{lines[0].from, lines[0].from};
     const auto take = [&around](Vector3 end) {
-        around.min = {std::min(around.min.x, end.x), std::min(around.min.y, end.y), std::min(around.min.z, end.z)};
-        around.max = {std::max(around.max.x, end.x), std::max(around.max.y, end.y), std::max(around.max.z, end.z)};
+        around.min = {std::min(around.min.x, end.x), std::min(around.min.y, end.y),
+                      std::min(around.min.z, end.z)};
+        around.max = {std::max(around.max.x, end.x), std::max(around.max.y, end.y),
+                      std::max(around.max.z, end.z)};
     };
     for (LineCast& line : lines) {
         line.hit.reset();

@@ -31,7 +31,8 @@ float Eased(ValueEasing easing, float t) {
 
 }  // namespace
 
-std::shared_ptr<ValueTween> ValueTween::Float(Ref<Object> owner, float from, float to, float duration, Update onUpdate) {
+std::shared_ptr<ValueTween> ValueTween::Float(Ref<Object> owner, float from, float to, float duration,
+                                              Update onUpdate) {
     auto tween = std::make_shared<ValueTween>();
     tween->m_owner = owner;
     tween->m_onUpdate = std::move(onUpdate);
@@ -59,7 +60,8 @@ void ValueTween::StepAll() {
         }
         tween->m_elapsed += Clock::Delta();
         const float t = tween->m_duration > 0 ? std::min(tween->m_elapsed / tween->m_duration, 1.0f) : 1;
-        tween->m_value = t >= 1 ? tween->m_to : tween->m_from + (tween->m_to - tween->m_from) * Eased(tween->easing, t);
+        tween->m_value =
+            t >= 1 ? tween->m_to : tween->m_from + (tween->m_to - tween->m_from) * Eased(tween->easing, t);
         try {
             tween->m_onUpdate(tween->m_value);
             if (t >= 1) {

@@ -21,7 +21,8 @@ public:
     static void Describe(Type<ValueTween>& type);
 
     /// Starts at once; the first step comes in this frame's animation phase, or at the next one.
-    static std::shared_ptr<ValueTween> Float(Ref<Object> owner, float from, float to, float duration, Update onUpdate);
+    static std::shared_ptr<ValueTween> Float(Ref<Object> owner, float from, float to, float duration,
+                                             Update onUpdate);
     static void StopAll(Ref<Object> owner);
     /// Steps every tween that plays. The frame does this.
     static void StepAll();

@@ -10,7 +10,9 @@ namespace {
 /// Notes each message of its recognisers: the kind, the phase and the gesture's change.
 class Listener : public Component {
 public:
-    static void Describe(Type<Listener>& type) { VANTOR_MEMBERS(type, OnDrag, OnPinch, OnTwist, OnTap, OnHold); }
+    static void Describe(Type<Listener>& type) {
+        VANTOR_MEMBERS(type, OnDrag, OnPinch, OnTwist, OnTap, OnHold);
+    }
 
     struct Heard {
         std::string kind;
@@ -19,10 +21,18 @@ public:
         size_t fingers = 0;
     };
 
-    void OnDrag(std::shared_ptr<DragGesture> g) { heard.push_back({"drag", g->phase, g->deltaMove.x, g->deltaMove.y, g->fingers.size()}); }
-    void OnPinch(std::shared_ptr<PinchGesture> g) { heard.push_back({"pinch", g->phase, g->delta, g->gap, g->fingers.size()}); }
-    void OnTwist(std::shared_ptr<TwistGesture> g) { heard.push_back({"twist", g->phase, g->deltaRotation, g->totalRotation}); }
-    void OnTap(std::shared_ptr<TapGesture> g) { heard.push_back({"tap", g->phase, g->position.x, g->position.y}); }
+    void OnDrag(std::shared_ptr<DragGesture> g) {
+        heard.push_back({"drag", g->phase, g->deltaMove.x, g->deltaMove.y, g->fingers.size()});
+    }
+    void OnPinch(std::shared_ptr<PinchGesture> g) {
+        heard.push_back({"pinch", g->phase, g->delta, g->gap, g->fingers.size()});
+    }
+    void OnTwist(std::shared_ptr<TwistGesture> g) {
+        heard.push_back({"twist", g->phase, g->deltaRotation, g->totalRotation});
+    }
+    void OnTap(std::shared_ptr<TapGesture> g) {
+        heard.push_back({"tap", g->phase, g->position.x, g->position.y});
+    }
     void OnHold(std::shared_ptr<LongPressGesture> g) { heard.push_back({"hold", g->phase, g->elapsedTime}); }
 
     std::vector<Heard> heard;
@@ -39,7 +49,9 @@ protected:
         const auto object = SceneObject::Create("GuesturePanel");
         input = object->Add<GestureInput>();
         listener = object->Add<Listener>();
-        const auto named = [&]<class T>(T recognizer, const char* message) { recognizer->messageName = message; };
+        const auto named = [&]<class T>(T recognizer, const char* message) {
+            recognizer->messageName = message;
+        };
         named(object->Add<DragRecognizer>(), "OnDrag");
         named(object->Add<PinchRecognizer>(), "OnPinch");
         named(object->Add<TwistRecognizer>(), "OnTwist");
@@ -53,7 +65,8 @@ protected:
     }
     std::vector<Listener::Heard> Of(const std::string& kind) const {
         std::vector<Listener::Heard> of;
-        std::ranges::copy_if(listener->heard, std::back_inserter(of), [&](const auto& h) { return h.kind == kind; });
+        std::ranges::copy_if(listener->heard, std::back_inserter(of),
+                             [&](const auto& h) { return h.kind == kind; });
         return of;
     }
 

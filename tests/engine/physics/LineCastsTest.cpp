@@ -14,13 +14,15 @@ TEST_F(LineCastsTest, ManyLinesHitWhatEachWouldHitAlone) {
     for (int i = 0; i < 200; ++i) {
         const auto box = SceneObject::Create("Box");
         box->SetLayer(i % 2 ? 9 : 4);
-        box->GetTransform()->SetPosition({Random::Between(-10, 10), Random::Between(-10, 10), Random::Between(-10, 10)});
+        box->GetTransform()->SetPosition(
+            {Random::Between(-10, 10), Random::Between(-10, 10), Random::Between(-10, 10)});
         box->GetTransform()->SetEuler({0, Random::Between(0, 90), 0});
         box->Add<BoxCollider>();
     }
     std::vector<LineCast> lines;
     for (int i = 0; i < 40; ++i)
-        lines.push_back({{Random::Between(-12, 12), Random::Between(-12, 12), -12}, {Random::Between(-12, 12), 0, 12}});
+        lines.push_back(
+            {{Random::Between(-12, 12), Random::Between(-12, 12), -12}, {Random::Between(-12, 12), 0, 12}});
     lines.push_back({{1, 1, 1}, {1, 1, 1}});  // No length: no hit.
 
     const int mask = 1 << 9;
