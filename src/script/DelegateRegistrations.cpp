@@ -11,7 +11,7 @@ constexpr std::string_view kGeneralForms[] = {
     "", "AssetBundleInfo", "AssetBundleLoader", "AssetBundleLoadProgress", "CharModelLoadTask",
     "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "object",
     "bool", "float", "int", "long", "List<int>", "List<long>", "List<SceneObject>", "List<object>",
-    "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3",
+    "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3", "Gesture",
     "SoundClip, SoundClipParam", "object, int", "bool, object[]", "bool, bool", "bool, int", "bool, long",
     "bool, List<int>", "bool, object", "float, bool", "int, Action<object>", "int, bool", "int, float",
     "int, int", "int, long", "int, List<object>", "int, SceneObject", "int, object", "int, string",
