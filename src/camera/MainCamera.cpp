@@ -189,8 +189,13 @@ void ChatCamera::OnEnable() {
         }
     }
     if (blurCamObj && !blurCam) blurCam = blurCamObj->GetInChildren<vantor::Camera>(true);
-    mainCam = MainCamera::inst() ? MainCamera::inst()->cam : nullptr;
+    TakeRigCamera();
     if (blurCamObj) blurCamObj->SetActive(false);
+}
+
+void ChatCamera::TakeRigCamera() {
+    // The rig may wake after its behaviours.
+    if (!mainCam && MainCamera::inst()) mainCam = MainCamera::inst()->cam;
 }
 
 void ChatCamera::OnDestroy() {
@@ -210,6 +215,7 @@ void ChatCamera::SetBlurCam(bool isShown) {
 void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog, float fDisX, float fDisZ,
                            float fDisY, float fRotaY, float fRotaX, float modelRot) {
     if (!target) return;
+    TakeRigCamera();
     m_IsCloseLerpDiaLog = IsCloseLerpDiaLog;
     target->SetRotation(vantor::Quaternion::FromEuler(0, modelRot, 0));
     if (mTarget && targetLayer != -1) GiveLayersBack();
@@ -271,6 +277,7 @@ void ChatCamera::GiveLayersBack() {
 
 void ChatCamera::EndChat(Ref<vantor::Transform> target) {
     if (!target) return;
+    TakeRigCamera();
     if (mTarget) {
         Vector3 facing = target->Position() - mTarget->Position();
         facing.y = 0;

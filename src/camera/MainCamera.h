@@ -99,6 +99,7 @@ private:
     void OnLateFrame() override { Place(); }
     void OnDestroy() override;
 
+    void TakeRigCamera();
     void Place();
     void GiveLayersBack();
 

@@ -43,10 +43,11 @@ TEST_F(DestinyCameraTest, DragsOrbitTheCentreWithDecayingStepsWithinThePitchLimi
 
     showcase->SetInputT({10, 0});  // A degree, then 0.8.
     world.Step();
-    EXPECT_THAT(Position(), IsNear(Vector3{-10 * std::sin(1 * kRadiansPerDegree), 0, -10 * std::cos(1 * kRadiansPerDegree)}));
+    EXPECT_THAT(Position(), IsNear(Vector3{-10 * std::sin(1 * kRadiansPerDegree), 0,
+                                           -10 * std::cos(1 * kRadiansPerDegree)}));
     world.Step();
-    EXPECT_THAT(Position(),
-                IsNear(Vector3{-10 * std::sin(1.8f * kRadiansPerDegree), 0, -10 * std::cos(1.8f * kRadiansPerDegree)}));
+    EXPECT_THAT(Position(), IsNear(Vector3{-10 * std::sin(1.8f * kRadiansPerDegree), 0,
+                                           -10 * std::cos(1.8f * kRadiansPerDegree)}));
     EXPECT_NEAR(Yaw(), 1.8f, 1e-3f) << "looking at the centre";
 
     showcase->SetInputT({0, -1000});  // Far past 60 degrees above the centre.
@@ -101,8 +102,8 @@ public:
 
 TEST_F(HallCameraTest, InputWaitsForTheFirstMoveWhoseEndIsAnnouncedOnce) {
     const auto finishes = SceneObject::Create("Listener")->Add<Finishes>();
-    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_OnHalvrenDianCameraFinish, finishes.Get(),
-                                                   &Finishes::Heard);
+    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_OnHalvrenDianCameraFinish,
+                                                   finishes.Get(), &Finishes::Heard);
     world.Step();
     showcase->SetCameraPos({}, Quaternion::Identity, {0, 0, -10}, 0, 25);
     EXPECT_FALSE(showcase->Init()) << "placed, but not yet put to work";
