@@ -196,3 +196,30 @@ TEST(FieldCamera, InitWithoutAMainPlayerIsAnErrorAndLeavesItUnprepared) {
 
 VANTOR_TYPE(LateStepper, [](Type<LateStepper>&) {});
 VANTOR_TYPE(Events);
+
+namespace {
+
+TEST_F(FieldCameraTest, WithItsTargetGoneTheCameraStandsStillAndTakesCommandsQuietly) {
+    const Vector3 before = mainCamera->GetTransform()->Position();
+    Destroy(player);
+    world.Step(2);
+    field->SetCameraAutoRoate(20, 30, 6);
+    field->StartAutoPathingCamera();
+    field->SetingCameraOnPlayerBehide();
+    field->BeginShakeCamera(3, 0, 0.3f, CameraLogic::CameraShakeMode::Random, 0.2f, 0, 1);
+    field->NewSwipe({});
+    world.Step(5);
+    EXPECT_THAT(mainCamera->GetTransform()->Position(), IsNear(before));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(FieldCameraTest, AShakeOfNoIntervalEndsWithoutMovingTheCameraAway) {
+    field->BeginShakeCamera(3, 0, 0.3f, CameraLogic::CameraShakeMode::Horizontal, 0.2f, 0, 1);
+    world.Step(3);
+    EXPECT_FALSE(field->m_bIsShaking);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(mainCamera->GetTransform()->Position(),
+                IsNear(Vector3{0, 1.83f + 8 * kSin15, -8 * kCos15}, 2e-3f));
+}
+
+}  // namespace
