@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "camera/CameraMath.h"
 #include "camera/GuestureHandler.h"
 #include "camera/JoyStickLogic.h"
 #include "engine/app/Screen.h"
@@ -282,11 +283,13 @@ void CameraLogic::UpdateCameraPosition() {
         saveCameraPos = Vector3::Zero;
         saveCameraRoto = Quaternion::Identity;
     } else {
-        const Vector3 present = mCameraTr->Euler();
+        const Vector3 present = camera_math::RotationOf(*mCameraTr).Euler();
         mCameraTr->SetRotation(vantor::Slerp(Rotation(present.x, present.y), wanted, Clock::Delta() * 4));
     }
     if (mLookTarget)
-        mCameraTr->SetPosition(mLookTarget->Position() - mCameraTr->Forward().Normalized() * m_fDistance);
+        mCameraTr->SetPosition(mLookTarget->Position() -
+                               (camera_math::RotationOf(*mCameraTr) * Vector3::Forward).Normalized() *
+                                   m_fDistance);
 
     if (m_isOnLastShot &&
         (std::nearbyint(m_fDistance) <= m_fDesiredDistance || m_fDistance <= MIN_DISTANCE()))

@@ -2,7 +2,15 @@
 
 #include "engine/math/Quaternion.h"
 
+#include "engine/scene/Transform.h"
+
 namespace camera_math {
+
+/// The transform's rotation in the world. Of an object without a parent that is its own, which needs no
+/// matrix worked out after each move, as the cameras' steps move theirs several times.
+inline vantor::Quaternion RotationOf(const vantor::Transform& pose) {
+    return pose.Parent() ? pose.Rotation() : pose.LocalRotation();
+}
 
 /// Between two vectors by direction and length together, so that a point swings round the origin.
 inline vantor::Vector3 SlerpVector(vantor::Vector3 a, vantor::Vector3 b, float t) {

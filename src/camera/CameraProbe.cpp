@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "camera/CameraLogic.h"
+#include "camera/CameraMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -22,7 +23,7 @@ struct Rectangle {
 };
 
 Rectangle RectangleOf(const vantor::Camera& camera, const vantor::Transform& pose) {
-    const vantor::Quaternion rotation = pose.Rotation();
+    const vantor::Quaternion rotation = camera_math::RotationOf(pose);
     return {rotation * Vector3::Right * CameraLogic::halfPlaneWidth,
             rotation * Vector3::Up * CameraLogic::halfPlaneHeight,
             rotation * Vector3::Forward * camera.nearPlane};
