@@ -12,6 +12,7 @@ constexpr std::string_view kGeneralForms[] = {
     "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "object",
     "bool", "float", "int", "long", "List<int>", "List<long>", "List<SceneObject>", "List<object>",
     "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3", "Gesture",
+    "ProUIButton", "TabButton", "ProUIButton, bool", "ProUIButton, SceneObject",
     "SoundClip, SoundClipParam", "object, int", "bool, object[]", "bool, bool", "bool, int", "bool, long",
     "bool, List<int>", "bool, object", "float, bool", "int, Action<object>", "int, bool", "int, float",
     "int, int", "int, long", "int, List<object>", "int, SceneObject", "int, object", "int, string",
@@ -75,6 +76,8 @@ constexpr std::string_view kConvertors[] = {
     "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
     "Anchor.CheckScreenLimit", "LogLines.Handler", "ValueTween.Update",
+    "ProUIButton.VoidDelegate", "ProUIButton.BoolDelegate", "ProUIButton.ObjDelegate", "UIList.ItemChangeDelegate",
+    "UIList.ListClickDelegate", "TabController.TabChangedDelegate",
 };
 
 constexpr std::string_view kFunctionForms[] = {

@@ -8,6 +8,7 @@
 #include "engine/meta/Type.h"
 #include "host/EnvUtils.h"
 #include "host/GfxLogicBrige.h"
+#include "host/StartCoroutineManager.h"
 
 using vantor::Bytes;
 using vantor::EndOfFrame;
@@ -22,9 +23,24 @@ VANTOR_ENUM(ScriptSource, Bundle, HotFixEditor, Editor);
 
 const vantor::Setting<ScriptSource> kEditorSource("script.load", ScriptSource::Bundle);
 
+constexpr const char* kLibraryPath = "dll/hotfix.dll";
+
+/// A bundle that cannot be loaded is dropped in silence, and the start screen stays; this says why.
+Routine ReportAFailure(std::shared_ptr<DllLoadTask> task) {
+    while (!task->IsFailed()) {
+        if (task->IsPrepared()) co_return;
+        co_await EndOfFrame();
+    }
+    const std::string bundle =
+        task->ABLoader->bundleName.empty() ? "" : " (" + task->ABLoader->bundleName + ")";
+    Log::Error("### The bundle of the script {}{} cannot be loaded, so the game cannot start", kLibraryPath,
+               bundle);
+}
+
 void RequestLibrary(DllLoadTask::OnDllLoadDelegate onLoad) {
-    GfxLogicBrige::Instance().ABManager->AddLoadTask(
-        std::make_shared<DllLoadTask>("dll/hotfix.dll", std::move(onLoad)));
+    const auto task = std::make_shared<DllLoadTask>(kLibraryPath, std::move(onLoad));
+    GfxLogicBrige::Instance().ABManager->AddLoadTask(task);
+    StartCoroutineManager::inst->ProcessFun(ReportAFailure(task));
 }
 
 }  // namespace

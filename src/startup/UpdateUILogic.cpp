@@ -130,6 +130,7 @@ Routine UpdateUILogic::CheckIsTiShenTu() {
 }
 
 void UpdateUILogic::GameActive() {
+    App::SetBackgroundLoadingPriority(LoadingPriority::High);
     if (EnvUtils::IsVANTOR_ANDROID()) GameStatics::DeviceActivationMonitor(100);
     ChanConnector::CustomizedEvent("UpdateUILogic.Start", "", "");
     SkipVideo();

@@ -11,21 +11,24 @@
 
 using namespace vantor;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
 /// A CDN with version 1.0.0.1 of a small game, published by the real tools.
 class Cdn {
 public:
-    Cdn() {
+    explicit Cdn(const std::string& script = "Game") {
         server.ServeFolder(m_folder / "cdn");
         m_folder.Write("cdn/Formal/clientcfg.txt",
                        R"({"clientcfg": [{"platform": "android", "channel": "default",
             "respath": "res", "pkgInfo": "package.json", "UpdPkgInfo": "pkgs/update.json"}]})");
         m_folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
         m_folder.Write("cdn/res/pkgs/order.txt", "dep.all");
-        m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
-                       AsText(files::ReadBytes(BuildPath("tests/startup/Game.dll"))));
+        if (!script.empty()) {
+            m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
+                           AsText(files::ReadBytes(BuildPath("tests/startup/" + script + ".dll"))));
+        }
         Publish("package", "1.0.0.1", "old");
         Publish("update", "1.0.0.1", "old");
     }
@@ -63,18 +66,31 @@ private:
 
 class ClientTest : public testing::TestWithParam<const char*> {
 protected:
-    ClientTest() {
+    explicit ClientTest(const std::string& script = "Game") : cdn(script) {
         world.AddToPackage("StreamingAssets/VersionInfo.txt", "1.0.0.0\nstore");
         world.AddToPackage("StreamingAssets/AssetBundles/client.txt", "[]");
         files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
     }
 
+    std::vector<std::string> ClientCommand(int frames = 6000) const {
+        const std::string cdnRoot = "cdn.main=" + cdn.server.Url();
+        return {BuildPath("bin/orvalen"),
+                "--no-draw",
+                "--device",
+                GetParam(),
+                "--app",
+                world.folder / "app",
+                "--data",
+                world.folder / "data",
+                "--frames",
+                std::to_string(frames),
+                "--set",
+                cdnRoot};
+    }
+
     /// Runs the real program until the script quits it, and gives its log.
     std::string RunClient() const {
-        const auto [exitCode, output] =
-            Process::Run({BuildPath("bin/orvalen"), "--no-draw", "--app", world.folder / "app", "--data",
-                          world.folder / "data", "--device", GetParam(), "--frames", "6000", "--set",
-                          "cdn.main=" + cdn.server.Url()});
+        const auto [exitCode, output] = Process::Run(ClientCommand());
         EXPECT_EQ(exitCode, 0) << output;
         return output;
     }
@@ -84,9 +100,14 @@ protected:
 };
 
 TEST_P(ClientTest, InstallsThenStartsWithoutDownloadingThenUpdates) {
-    int refusals = 3;
+    // The CDN is down at first: it drops three connections and refuses three requests.
+    int failures = 6;
     cdn.server.SetScript([&](const auto&, TestServer::Reply& reply) {
-        if (refusals > 0 && refusals--) reply.status = 503;
+        if (failures <= 0) return;
+        if (failures-- > 3)
+            reply.fault = TestServer::Reply::Fault::Reset;
+        else
+            reply.status = 503;
     });
     EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.1 old servers False True"));
 
@@ -98,6 +119,66 @@ TEST_P(ClientTest, InstallsThenStartsWithoutDownloadingThenUpdates) {
     cdn.server.Serve("/Formal/android/1.0.0.0/fwqlist_tishen.txt", "review");
     EXPECT_THAT(RunClient(), HasSubstr("game 1.0.0.2 new review True True"));
 }
+
+TEST_P(ClientTest, AFailedStartShowsTheBoxWhoseOkQuits) {
+    cdn.server.Serve("/res/pkgs/package.json", "not JSON");
+    // OK lies at (115, -90) from the middle of the 1280 by 720 screen. Were the app still running after
+    // the press, the last wait would fail it.
+    auto command = ClientCommand();
+    command.insert(command.end(), {"--input", world.folder.Write("ok.input",
+                                                                 "1 wait StartScreen/MessageBox\n"
+                                                                 "2 down 755 270\n3 up 755 270\n"
+                                                                 "9 wait StillRunning 1\n")});
+    const auto [exitCode, output] = Process::Run(command);
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_THAT(output, HasSubstr("InitFail"));
+}
+
+class ScriptlessClientTest : public ClientTest {
+protected:
+    ScriptlessClientTest() : ClientTest("") {}
+};
+
+TEST_P(ScriptlessClientTest, WithoutTheScriptsBundleTheScreenStaysAndSaysWhy) {
+    const auto [exitCode, output] = Process::Run(ClientCommand(300));
+    EXPECT_EQ(exitCode, 0) << output;
+    EXPECT_THAT(output, HasSubstr("The bundle of the script dll/hotfix.dll"));
+    EXPECT_THAT(output, Not(HasSubstr("LoadAssembly")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ScriptlessClientTest, testing::Values("desktop"),
+                         [](const auto& info) { return info.param; });
+
+class LingeringClientTest : public ClientTest {
+protected:
+    LingeringClientTest() : ClientTest("Lingering") {}
+};
+
+TEST_P(LingeringClientTest, ASignalInTheMiddleOfADownloadRunsTheQuitHookAndEndsCleanly) {
+    // Once the script runs, the bundle that it asks for on demand hangs.
+    std::atomic<bool> isStalling = false;
+    cdn.server.SetScript([&](const TestServer::Request& request, TestServer::Reply& reply) {
+        if (isStalling && request.path == "/res/pkgs/package.pkg")
+            reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Process client(ClientCommand());
+        ASSERT_TRUE(client.WaitForOutput("lingering"));
+        isStalling = true;
+        ASSERT_TRUE(client.WaitForOutput("fetching"));
+        client.Signal(signal);
+        const auto [exitCode, output] = client.Wait();
+        EXPECT_EQ(exitCode, 0) << output;
+        EXPECT_THAT(output, HasSubstr("quit hook after"));
+        EXPECT_THAT(output, Not(HasSubstr("got the view")));
+        isStalling = false;
+        files::RemoveFolder(world.folder / "data");
+    }
+    cdn.server.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LingeringClientTest, testing::Values("desktop", "android"),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(Devices, ClientTest, testing::Values("desktop", "android", "ios"),
                          [](const auto& info) { return info.param; });

@@ -216,9 +216,10 @@ std::string App::CacheFolder() {
     return Options().dataFolder + "/cache";
 }
 
+VANTOR_ENUM(LoadingPriority, Low, BelowNormal, Normal, High);
 VANTOR_TYPE(App, [](Type<App>& type) {
     type.Member("Quit", &App::Quit, "exitCode = 0");
-    VANTOR_PROPERTIES(type, RunsInBackground, FramesPerSecond);
+    VANTOR_PROPERTIES(type, RunsInBackground, FramesPerSecond, BackgroundLoadingPriority);
     VANTOR_GETTERS(type, IsPlaying, Version, Identifier, PackagePath, StreamingFolder, PersistentFolder,
                    CacheFolder);
 });

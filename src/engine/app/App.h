@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/FrameLoop.h"
 #include "engine/app/LaunchOptions.h"
 
 namespace vantor {
@@ -28,6 +29,11 @@ public:
     /// Without this, losing the focus pauses the app.
     static bool RunsInBackground();
     static void SetRunsInBackground(bool runs);
+    /// The frame's time for finishing background work (FrameLoop::Post).
+    static LoadingPriority BackgroundLoadingPriority() { return FrameLoop::BackgroundLoadingPriority(); }
+    static void SetBackgroundLoadingPriority(LoadingPriority priority) {
+        FrameLoop::SetBackgroundLoadingPriority(priority);
+    }
     /// 0 or less is uncapped.
     static int FramesPerSecond();
     static void SetFramesPerSecond(int rate);

@@ -1,6 +1,8 @@
 #include "engine/app/FrameLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -26,19 +28,35 @@ struct State {
     std::vector<ListedSystem> systems;
     std::mutex postedMutex;
     std::vector<std::function<void()>> posted;
-    std::vector<std::function<void()>> running;
+    std::deque<std::function<void()>> running;  ///< Posted before; what the last frame left comes first.
+    LoadingPriority loadingPriority = LoadingPriority::Normal;
     double fixedTime = 0;
 };
+
+/// It shares out the work of a frame, so it is measured on the wall clock, even where a test has
+/// stopped the engine's.
+std::chrono::steady_clock::duration BudgetOf(LoadingPriority priority) {
+    using std::chrono::milliseconds;
+    constexpr milliseconds kBudgets[] = {milliseconds(2), milliseconds(4), milliseconds(10),
+                                         milliseconds(50)};
+    return kBudgets[static_cast<int>(priority)];
+}
 
 const std::thread::id kMainThread = std::this_thread::get_id();
 
 void RunPosted(State& state) {
     {
         std::lock_guard lock(state.postedMutex);
-        state.running.swap(state.posted);
+        std::ranges::move(state.posted, std::back_inserter(state.running));
+        state.posted.clear();
     }
-    for (const auto& work : state.running) Guarded("posted work", work);
-    state.running.clear();
+    const auto end = std::chrono::steady_clock::now() + BudgetOf(state.loadingPriority);
+    do {
+        if (state.running.empty()) return;
+        const std::function<void()> work = std::move(state.running.front());
+        state.running.pop_front();
+        Guarded("posted work", work);
+    } while (std::chrono::steady_clock::now() < end);
 }
 
 void RunFixedSteps(State& state) {
@@ -109,6 +127,14 @@ void FrameLoop::Post(std::function<void()> work) {
     auto& state = Forever<State>();
     std::lock_guard lock(state.postedMutex);
     state.posted.push_back(std::move(work));
+}
+
+LoadingPriority FrameLoop::BackgroundLoadingPriority() {
+    return Forever<State>().loadingPriority;
+}
+
+void FrameLoop::SetBackgroundLoadingPriority(LoadingPriority priority) {
+    Forever<State>().loadingPriority = priority;
 }
 
 void FrameLoop::PostMessage(std::string objectName, std::string method, std::string text) {

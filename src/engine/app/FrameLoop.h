@@ -18,6 +18,10 @@ enum class Phase {
     Shutdown,  ///< Once, after they are gone.
 };
 
+/// How much of a frame the main thread gives to finishing what other threads have done, such as the
+/// bundles and files that they read: 2, 4, 10 or 50 milliseconds, and always at least one piece of work.
+enum class LoadingPriority { Low, BelowNormal, Normal, High };
+
 /// Runs one frame after another. It catches around everything that it calls.
 class FrameLoop {
 public:
@@ -33,8 +37,11 @@ public:
     /// The game time of the latest fixed step, in seconds.
     static float FixedTime();
 
-    /// Runs `work` on the main thread at the start of the next frame. Any thread.
+    /// Runs `work` on the main thread at the start of a later frame, in the order posted: the next one,
+    /// unless the frame's time for posted work is spent. Any thread.
     static void Post(std::function<void()> work);
+    static LoadingPriority BackgroundLoadingPriority();
+    static void SetBackgroundLoadingPriority(LoadingPriority priority);
     /// Sends a message with one text to the active object of that name, in the same way. Any thread.
     static void PostMessage(std::string objectName, std::string method, std::string text);
     static bool IsMainThread();

@@ -14,6 +14,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenImage.h"
+#include "engine/render/Skybox.h"
 #include "engine/scene/SceneObject.h"
 
 namespace vantor {
@@ -21,13 +22,42 @@ namespace {
 
 const int kWorldToView = PropertyId("u_worldToView");
 const int kCameraPosition = PropertyId("u_cameraPosition");
+const int kClipRange = PropertyId("u_clipRange");
+const int kDepthTexture = PropertyId("_CameraDepthTexture");
+
+/// Draws the distance of every surface between the clip planes, from 0 to 1, in 24 bits of rgb.
+constexpr std::string_view kDepthShader = R"(
+name Engine/Depth
+[pass]
+[vertex]
+out float v_ahead;
+void main() {
+    v_ahead = (u_worldToView * u_objectToWorld * vec4(a_position, 1.0)).z;
+    gl_Position = u_objectToClip * vec4(a_position, 1.0);
+}
+[fragment]
+in float v_ahead;
+void main() {
+    // Below 1, which would wrap round to 0.
+    float depth = clamp((v_ahead - u_clipRange.x) / (u_clipRange.y - u_clipRange.x), 0.0, 0.99999);
+    vec3 bits = fract(depth * vec3(1.0, 255.0, 65025.0));
+    bits -= bits.yzz * vec3(1.0 / 255.0, 1.0 / 255.0, 0.0);
+    o_color = vec4(bits, 1.0);
+}
+)";
+
+/// How deep cameras may draw inside the drawing of others, as mirrors make them.
+constexpr int kMostNesting = 4;
 
 struct State {
     std::vector<Ref<Camera>> running;  ///< In the order they started.
     std::vector<Ref<Camera>> byDepth;
     std::vector<Ref<Camera>> due;  ///< Its own list, because an image effect may start and stop cameras.
     Ref<Camera> current;
-    DrawList drawList;
+    /// One for each camera that is drawing, the outermost first.
+    std::vector<std::unique_ptr<DrawList>> drawLists;
+    int nesting = 0;
+    Ref<Material> depthMaterial;
 };
 
 void DrawFrame() {
@@ -74,6 +104,14 @@ Ref<Camera> Camera::Current() {
     return Forever<State>().current;
 }
 
+bool Camera::InvertCulling() {
+    return drawing::InvertsCulling();
+}
+
+void Camera::SetInvertCulling(bool isInverted) {
+    drawing::SetInvertCulling(isInverted);
+}
+
 void Camera::OnEnable() {
     Forever<State>().running.push_back(this);
 }
@@ -106,17 +144,44 @@ Vector2 Camera::HalfExtentAt(float distance) const {
     return {half * Aspect(), half};
 }
 
+Matrix4 ViewToClip(bool isOrthographic, Vector2 halfExtentAtOne, float nearPlane, float farPlane) {
+    const Vector2 half = halfExtentAtOne;
+    const float range = farPlane - nearPlane, middle = (farPlane + nearPlane) / range;
+    const Vector4 x{1 / half.x, 0, 0, 0}, y{0, 1 / half.y, 0, 0};
+    if (isOrthographic) return {x, y, {0, 0, 2 / range, 0}, {0, 0, -middle, 1}};
+    return {x, y, {0, 0, middle, 1}, {0, 0, -2 * farPlane * nearPlane / range, 0}};
+}
+
 Matrix4 Camera::WorldToView() const {
+    if (m_worldToView) return *m_worldToView;
     const Quaternion back = GetTransform()->Rotation().Inverse();
     return Matrix4::FromPose(back * -GetTransform()->Position(), back, Vector3::One);
 }
 
 Matrix4 Camera::Projection() const {
-    const Vector2 half = HalfExtentAt(1);
-    const float range = farPlane - nearPlane, middle = (farPlane + nearPlane) / range;
-    const Vector4 x{1 / half.x, 0, 0, 0}, y{0, 1 / half.y, 0, 0};
-    if (isOrthographic) return {x, y, {0, 0, 2 / range, 0}, {0, 0, -middle, 1}};
-    return {x, y, {0, 0, middle, 1}, {0, 0, -2 * farPlane * nearPlane / range, 0}};
+    if (m_projection) return *m_projection;
+    return ViewToClip(isOrthographic, HalfExtentAt(1), nearPlane, farPlane);
+}
+
+Matrix4 Camera::CullingMatrix() const {
+    return m_cullingMatrix ? *m_cullingMatrix : Projection() * WorldToView();
+}
+
+// The near plane of clip space is where w + z = 0. It becomes the given plane, scaled so that the far
+// plane, w - z = 0, still passes through the far corner of the view on the plane's side.
+Matrix4 Camera::ObliqueProjection(Vector4 viewPlane) const {
+    const Matrix4 projection = Projection();
+    const Vector4 clipPlane = projection.Inverse().Transposed() * viewPlane;
+    const auto sign = [](float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; };
+    const Vector4 farCorner = projection.Inverse() * Vector4{sign(clipPlane.x), sign(clipPlane.y), 1, 1};
+    const Vector4 w = projection.Row(3);
+    const Vector4 z = viewPlane * (2 * Dot(w, farCorner) / Dot(viewPlane, farCorner)) - w;
+    Matrix4 oblique = projection;
+    oblique.c0.z = z.x;
+    oblique.c1.z = z.y;
+    oblique.c2.z = z.z;
+    oblique.c3.z = z.w;
+    return oblique;
 }
 
 Vector3 Camera::WorldToViewport(Vector3 point) const {
@@ -151,21 +216,69 @@ Ray Camera::RayThrough(Vector2 screenPoint) const {
 }
 
 void Camera::Render() {
+    RenderAs(nullptr, {});
+}
+
+void Camera::RenderWithShader(Ref<Shader> shader, const std::string& tag) {
+    if (!shader) throw Error("the camera \"{}\" has no replacement shader to draw with", Name());
+    RenderAs(shader.Get(), tag);
+}
+
+void Camera::RenderAs(Shader* replacement, const std::string& tag) {
     auto& state = Forever<State>();
     if (state.current == Self()) throw Error("the camera \"{}\" is already drawing", Name());
-    const ScopeExit leaving([&state, outer = std::exchange(state.current, this)] { state.current = outer; });
-    state.drawList.Gather(*this);
+    if (state.nesting == kMostNesting) throw Error("cameras draw {} deep inside one another", kMostNesting);
+    if (state.drawLists.size() == static_cast<size_t>(state.nesting))
+        state.drawLists.push_back(std::make_unique<DrawList>());
+    DrawList& drawList = *state.drawLists[state.nesting++];
+    const ScopeExit leaving([&state, outer = std::exchange(state.current, this)] {
+        state.current = outer;
+        --state.nesting;
+    });
+    // The notices come first: a mirror draws its reflection before this camera begins.
+    drawList.Gather(*this, replacement, tag);
     if (!Window::CanDraw()) return;
 
+    const Matrix4 worldToView = WorldToView(), worldToClip = Projection() * worldToView;
     PublishLighting();
-    Shader::Globals().SetMatrix(kWorldToView, WorldToView());
-    Shader::Globals().SetVector(kCameraPosition, WithW(GetTransform()->Position()));
+    Shader::Globals().SetMatrix(kWorldToView, worldToView);
+    Shader::Globals().SetVector(kCameraPosition, worldToView.Inverse().c3);
+    Shader::Globals().SetVector(kClipRange, {nearPlane, farPlane});
+
+    Ref<RenderTexture> depthTexture;
+    const ScopeExit returningDepth([&] { RenderTexture::GiveBack(depthTexture); });
+    if (depthTextureMode & kDepthFlag) {
+        depthTexture = RenderTexture::Borrow(PixelWidth(), PixelHeight(), TextureFormat::Rgba, true);
+        depthTexture->SetFilter(TextureFilter::Nearest);
+        drawing::Begin(*depthTexture, worldToClip);
+        drawing::Clear(Color::White);
+        drawList.DrawWith(drawing::EssentialMaterial(state.depthMaterial, kDepthShader));
+        Shader::Globals().SetTexture(kDepthTexture, depthTexture);
+    }
+
     const Ref<RenderTexture> picture = target ? target : ScreenImage::Target();
-    drawing::Begin(*picture, Projection() * WorldToView());
-    if (clearMode == ClearMode::ColorAndDepth) drawing::Clear(background);
+    // Image effects may then work on colours beyond white, which the picture cannot hold.
+    Ref<RenderTexture> drawn = picture;
+    const ScopeExit returningDrawn([&] {
+        if (drawn != picture) RenderTexture::GiveBack(drawn);
+    });
+    if (allowsHdr && HasImageEffects() && RenderTexture::Supports(TextureFormat::RgbaHalf))
+        drawn = RenderTexture::Borrow(picture->Width(), picture->Height(), TextureFormat::RgbaHalf, true);
+
+    drawing::Begin(*drawn, worldToClip);
+    if (clearMode == ClearMode::ColorAndDepth || clearMode == ClearMode::Skybox) drawing::Clear(background);
     if (clearMode == ClearMode::Depth) drawing::Clear(std::nullopt);
-    state.drawList.Draw();
-    ApplyImageEffects(picture);
+    if (clearMode == ClearMode::Skybox) Skybox::DrawFor(*this, worldToClip, *drawn);
+    drawList.Draw();
+    ApplyImageEffects(drawn);
+    if (drawn != picture) FullScreen::Copy(drawn, picture);
+}
+
+bool Camera::HasImageEffects() const {
+    for (const Ref<Component>& component : Owner()->Components()) {
+        if (component->IsRunning() && dynamic_cast<ImageEffect*>(component.Get())) return true;
+    }
+    return false;
 }
 
 void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
@@ -187,15 +300,19 @@ void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
 
 void Camera::Describe(Type<Camera>& type) {
     VANTOR_MEMBERS(type, isOrthographic, fieldOfView, orthographicSize, nearPlane, farPlane, depth,
-                   cullingMask, clearMode, background, target, cullsSpherically);
+                   cullingMask, clearMode, background, target, cullsSpherically, allowsHdr, depthTextureMode);
+    VANTOR_CONSTANTS(type, kDepthFlag);
+    VANTOR_PROPERTIES(type, InvertCulling);
     VANTOR_STORED_PROPERTIES(type, LayerCullDistances);
     VANTOR_PROPERTIES(type, Aspect);
-    VANTOR_GETTERS(type, Main, All, Current, PixelWidth, PixelHeight, WorldToView, Projection);
+    VANTOR_GETTERS(type, Main, All, Current, PixelWidth, PixelHeight);
+    VANTOR_PROPERTIES(type, WorldToView, Projection, CullingMatrix);
+    VANTOR_MEMBERS(type, ResetWorldToView, ResetProjection, ResetCullingMatrix, ObliqueProjection);
     VANTOR_MEMBERS(type, WorldToViewport, ViewportToWorld, WorldToScreen, ScreenToWorld, ScreenToViewport,
-                   ViewportToScreen, RayThrough, Render);
+                   ViewportToScreen, RayThrough, Render, RenderWithShader);
 }
 
 VANTOR_TYPE(Camera);
-VANTOR_ENUM(ClearMode, ColorAndDepth, Depth, Nothing);
+VANTOR_ENUM(ClearMode, ColorAndDepth, Depth, Nothing, Skybox);
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math/Matrix4.h"
 #include "engine/math/Shapes.h"
@@ -11,7 +12,9 @@
 namespace vantor {
 
 /// What a camera wipes before it draws.
-enum class ClearMode { ColorAndDepth, Depth, Nothing };
+enum class ClearMode { ColorAndDepth, Depth, Nothing, Skybox };
+
+class Shader;
 
 /// A second base for a component that reworks the picture of the camera on its object. The running
 /// ones are applied in the order of the object's components.
@@ -23,6 +26,10 @@ public:
 protected:
     ~ImageEffect() = default;
 };
+
+/// The projection of a camera or projector that sees `halfExtentAtOne` one unit ahead, or always
+/// when orthographic. Clip space z runs from -1 on the near plane to 1 on the far one.
+Matrix4 ViewToClip(bool isOrthographic, Vector2 halfExtentAtOne, float nearPlane, float farPlane);
 
 /// Draws what lies ahead of its object (along +z) to the screen or into a texture, once a frame while
 /// it runs. A screen point is pixels from the bottom left corner of that target, a viewport point the
@@ -38,6 +45,13 @@ public:
     static const std::vector<Ref<Camera>>& All();
     /// The camera that is drawing now, if any.
     static Ref<Camera> Current();
+    /// While set, cameras draw the other faces: for a view through a mirror, which turns faces round.
+    static bool InvertCulling();
+    static void SetInvertCulling(bool isInverted);
+
+    /// A bit of `depthTextureMode`: the camera first draws the depth of what it sees into the global
+    /// texture "_CameraDepthTexture" (see Shaders/Depth.glsl).
+    static constexpr int kDepthFlag = 1;
 
     bool isOrthographic = false;
     float fieldOfView = 60;      ///< Degrees from bottom to top.
@@ -51,6 +65,9 @@ public:
     Ref<RenderTexture> target;  ///< The screen when empty.
     /// Whether the layers' cull distances are measured from the camera rather than along its view.
     bool cullsSpherically = false;
+    /// Lets image effects work on colours brighter than white, where the device can.
+    bool allowsHdr = false;
+    int depthTextureMode = 0;
 
     /// For each of the 32 layers, the distance beyond which it is not drawn; 0 is the far plane. A list
     /// of another length is an Error.
@@ -64,9 +81,21 @@ public:
     float Aspect() const;
     void SetAspect(float aspect) { m_aspect = aspect; }
 
-    /// View space has the camera at its origin, looking along +z.
+    /// View space has the camera at its origin, looking along +z. Each of these three follows the
+    /// camera until one is set, and again after its Reset.
     Matrix4 WorldToView() const;
+    void SetWorldToView(const Matrix4& matrix) { m_worldToView = matrix; }
+    void ResetWorldToView() { m_worldToView.reset(); }
     Matrix4 Projection() const;
+    void SetProjection(const Matrix4& matrix) { m_projection = matrix; }
+    void ResetProjection() { m_projection.reset(); }
+    /// What the camera culls by: the projection times the view.
+    Matrix4 CullingMatrix() const;
+    void SetCullingMatrix(const Matrix4& matrix) { m_cullingMatrix = matrix; }
+    void ResetCullingMatrix() { m_cullingMatrix.reset(); }
+    /// The projection with its near plane replaced by `viewPlane` (normal and offset in view space;
+    /// what is drawn lies on its positive side), keeping the far corners.
+    Matrix4 ObliqueProjection(Vector4 viewPlane) const;
 
     Vector3 WorldToViewport(Vector3 point) const;
     Vector3 ViewportToWorld(Vector3 point) const;
@@ -79,6 +108,9 @@ public:
 
     /// Draws now, whether it runs or not.
     void Render();
+    /// Draws now with another shader. With a `tag`, each material draws with the replacement's passes
+    /// whose tag of that name has the material's value for it, and not at all without one.
+    void RenderWithShader(Ref<Shader> shader, const std::string& tag);
 
 private:
     void OnEnable() override;
@@ -87,10 +119,15 @@ private:
     /// Half the width and height in view at a distance ahead.
     Vector2 HalfExtentAt(float distance) const;
     Vector3 InViewSpace(Vector3 viewportPoint) const;
+    void RenderAs(Shader* replacement, const std::string& tag);
+    bool HasImageEffects() const;
     void ApplyImageEffects(Ref<RenderTexture> picture);
 
     std::array<float, 32> m_cullDistances{};
     float m_aspect = 0;
+    std::optional<Matrix4> m_worldToView;
+    std::optional<Matrix4> m_projection;
+    std::optional<Matrix4> m_cullingMatrix;
 };
 
 }  // namespace vantor

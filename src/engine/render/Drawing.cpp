@@ -9,6 +9,7 @@
 #include "engine/base/Forever.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSource.h"
@@ -21,12 +22,14 @@ const int kObjectToWorld = PropertyId("u_objectToWorld");
 const int kWorldToClip = PropertyId("u_worldToClip");
 const int kTargetSize = PropertyId("u_targetSize");
 const int kTime = PropertyId("u_time");
+const int kGraphicsTier = PropertyId("u_graphicsTier");
 
 struct State {
     Ref<RenderTexture> target;
     Matrix4 worldToClip;
     PropertyBlock uniforms;
     std::optional<PassState> applied;
+    bool invertsCulling = false;
 };
 
 void Switch(GLenum step, bool isOn) {
@@ -63,6 +66,15 @@ void Begin(RenderTexture& target, const Matrix4& worldToClip) {
     state.uniforms.SetVector(kTargetSize,
                              {static_cast<float>(target.Width()), static_cast<float>(target.Height())});
     state.uniforms.SetFloat(kTime, Clock::Time());
+    state.uniforms.SetFloat(kGraphicsTier, static_cast<float>(QualitySettings::GraphicsTier()));
+}
+
+bool InvertsCulling() {
+    return Forever<State>().invertsCulling;
+}
+
+void SetInvertCulling(bool isInverted) {
+    Forever<State>().invertsCulling = isInverted;
 }
 
 void Clear(std::optional<Color> color) {
@@ -73,13 +85,17 @@ void Clear(std::optional<Color> color) {
 
 bool Draw(const Surface& surface, int pass) {
     Shader* shader = surface.material.GetShader().Get();
-    if (!shader) return false;
+    return shader && DrawAs(surface, *shader, pass);
+}
+
+bool DrawAs(const Surface& surface, Shader& replacement, int pass) {
+    Shader* shader = &replacement;
     if (pass >= shader->PassCount()) throw Error("the shader \"{}\" has no pass {}", shader->Name(), pass);
 
     auto& state = Forever<State>();
     state.uniforms.SetMatrix(kObjectToWorld, surface.objectToWorld);
     state.uniforms.SetMatrix(kObjectToClip, state.worldToClip * surface.objectToWorld);
-    glFrontFace(surface.objectToWorld.Mirrors() ? GL_CCW : GL_CW);
+    glFrontFace(surface.objectToWorld.Mirrors() != state.invertsCulling ? GL_CCW : GL_CW);
 
     const int end = pass < 0 ? shader->PassCount() : pass + 1;
     for (int index = std::max(pass, 0); index < end; ++index) {

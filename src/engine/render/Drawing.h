@@ -13,6 +13,7 @@ class Material;
 class Mesh;
 class PropertyBlock;
 class RenderTexture;
+class Shader;
 
 namespace drawing {
 
@@ -34,6 +35,12 @@ void Begin(RenderTexture& target, const Matrix4& worldToClip);
 void Clear(std::optional<Color> color);
 /// False when the material has no shader that works.
 [[nodiscard]] bool Draw(const Surface& surface, int pass = kEveryPass);
+/// The same with another shader than the material's, which still gives the properties.
+[[nodiscard]] bool DrawAs(const Surface& surface, Shader& shader, int pass = kEveryPass);
+
+/// While set, the other faces are culled (see Camera::SetInvertCulling).
+bool InvertsCulling();
+void SetInvertCulling(bool isInverted);
 
 /// The material in `slot`, which is first made from the text of a shader file when it is empty. For the
 /// few that the engine cannot do without, whatever the app package holds.

@@ -11,6 +11,8 @@ namespace vantor {
 namespace {
 
 const int kMainTexture = PropertyId("_MainTex");
+const int kTaps01 = PropertyId("u_taps01");
+const int kTaps23 = PropertyId("u_taps23");
 
 constexpr std::string_view kCopyShader = R"(
 name Engine/Copy
@@ -45,6 +47,17 @@ void FullScreen::Draw(Ref<Texture> source, Ref<RenderTexture> destination, Ref<M
     };
     if (!material || !drawWith(*material, pass))
         drawWith(drawing::EssentialMaterial(state.copying, kCopyShader), 0);
+}
+
+void FullScreen::DrawFourTap(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material,
+                             const std::array<Vector2, 4>& offsets, int pass) {
+    const Vector2 texel = source ? Vector2{1.0f / source->Width(), 1.0f / source->Height()} : Vector2{};
+    std::array<Vector2, 4> taps;
+    for (size_t i = 0; i < taps.size(); ++i) taps[i] = Scaled(offsets[i], texel);
+    auto& block = Forever<State>().source;
+    block.SetVector(kTaps01, {taps[0].x, taps[0].y, taps[1].x, taps[1].y});
+    block.SetVector(kTaps23, {taps[2].x, taps[2].y, taps[3].x, taps[3].y});
+    Draw(source, destination, material, pass);
 }
 
 VANTOR_TYPE(FullScreen, [](Type<FullScreen>& type) {

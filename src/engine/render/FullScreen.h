@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 
@@ -14,6 +16,10 @@ public:
     /// material that works, it copies.
     static void Draw(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material,
                      int pass = -1);
+    /// The same, handing a pass that includes "Shaders/FourTap.glsl" four places to sample at each pixel:
+    /// the pixel's own, shifted by each offset, in texels of `source`.
+    static void DrawFourTap(Ref<Texture> source, Ref<RenderTexture> destination, Ref<Material> material,
+                            const std::array<Vector2, 4>& offsets, int pass = -1);
 };
 
 }  // namespace vantor

@@ -2,6 +2,7 @@
 
 #include "engine/base/Forever.h"
 #include "engine/meta/Type.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 
@@ -44,8 +45,9 @@ void SceneAtmosphere::OnDestroy() {
 void PublishLighting() {
     PropertyBlock& globals = Shader::Globals();
     const auto& lights = Forever<Lights>();
-    const DirectionalLight* light =
-        lights.empty() ? nullptr : std::ranges::max(lights, {}, &DirectionalLight::intensity);
+    const DirectionalLight* light = lights.empty() || QualitySettings::PixelLightCount() == 0
+                                        ? nullptr
+                                        : std::ranges::max(lights, {}, &DirectionalLight::intensity);
     globals.SetColor(kLightColor, light ? light->color * light->intensity : Color::Black);
     globals.SetVector(kTowardsLight, WithW(light ? -light->GetTransform()->Forward() : Vector3::Up));
 
@@ -68,7 +70,7 @@ VANTOR_TYPE(DirectionalLight);
 VANTOR_TYPE(SceneAtmosphere);
 VANTOR_TYPE(Atmosphere, [](Type<Atmosphere>& type) {
     VANTOR_GETTERS(type, Current);
-    VANTOR_MEMBERS(type, ambientLight, hasFog, fogColor, fogStart, fogEnd);
+    VANTOR_MEMBERS(type, ambientLight, hasFog, fogColor, fogStart, fogEnd, skybox);
 });
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
 namespace vantor {
@@ -27,6 +28,8 @@ struct Atmosphere {
     Color fogColor = Color::Grey;
     float fogStart = 0;  ///< World units ahead of the camera. The fog thickens evenly up to `fogEnd`.
     float fogEnd = 300;
+    /// What cameras that clear to the sky draw behind everything (see Skybox).
+    Ref<Material> skybox;
 };
 
 /// Gives a scene its atmosphere when it wakes, and takes it away when the scene goes.

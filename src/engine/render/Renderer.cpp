@@ -98,6 +98,25 @@ void Renderer::SettleVisibility() {
     }
 }
 
+bool Renderer::HasDrawListeners() {
+    const auto& components = Owner()->Components();
+    const std::pair<size_t, std::uint64_t> now{components.size(), components.back().Id()};
+    if (std::exchange(m_scannedComponents, now) != now) {
+        m_hasDrawListeners = std::ranges::any_of(components, [](const Ref<Component>& component) {
+            return dynamic_cast<DrawListener*>(component.Get());
+        });
+    }
+    return m_hasDrawListeners;
+}
+
+void Renderer::TellDrawListeners() {
+    for (size_t i = 0; Owner() && i < Owner()->Components().size(); ++i) {
+        const Ref<Component> component = Owner()->Components()[i];
+        auto* listener = component->IsRunning() ? dynamic_cast<DrawListener*>(component.Get()) : nullptr;
+        if (listener) Guarded("OnAboutToBeDrawn", [&] { listener->OnAboutToBeDrawn(); });
+    }
+}
+
 void Renderer::SetVisible(bool isVisible) {
     if (std::exchange(m_isVisible, isVisible) == isVisible) return;
     for (size_t i = 0; Owner() && i < Owner()->Components().size(); ++i) {

@@ -17,6 +17,16 @@ protected:
     ~VisibilityListener() = default;
 };
 
+/// A second base for a component that wants to know each time a camera is about to draw the renderer on
+/// its object; Camera::Current() is that camera. It may draw other cameras then.
+class DrawListener {
+public:
+    virtual void OnAboutToBeDrawn() = 0;
+
+protected:
+    ~DrawListener() = default;
+};
+
 /// Draws a mesh at its object's place, for every camera that sees the object's layer. Material n draws
 /// the mesh's part n, or its last part. Cameras draw by render queue, then by sorting order, then by
 /// distance.
@@ -52,6 +62,8 @@ public:
 
     // For the cameras' use.
     void NoteSeen() { m_wasSeen = true; }
+    bool HasDrawListeners();
+    void TellDrawListeners();
     /// Ends a frame's drawing, and tells the listeners of what changed.
     static void SettleVisibility();
 
@@ -73,6 +85,9 @@ private:
     Bounds m_localBounds;  ///< What the world bounds were made from.
     Bounds m_worldBounds;
     size_t m_placeInAll = 0;
+    /// What the components of the object were when it was last looked for listeners.
+    std::pair<size_t, std::uint64_t> m_scannedComponents{0, 0};
+    bool m_hasDrawListeners = false;
     int m_sortingOrder = 0;
     bool m_hasMoved = true;
     bool m_wasSeen = false;

@@ -6,7 +6,9 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Screen.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/device/Replay.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
@@ -34,6 +36,24 @@ void SaveScreenshotAtEnd() {
         App::Quit(1);
 }
 
+/// The screenshots that the replay asked for in this frame.
+std::vector<std::string>& DueScreenshots() {
+    return Forever<std::vector<std::string>>();
+}
+
+void OfferScreenshots() {
+    Replay::saveScreen = [](const std::string& file) { DueScreenshots().push_back(file); };
+}
+
+void SaveDueScreenshots() {
+    for (const std::string& file : DueScreenshots()) {
+        if (!Guarded("cannot save a screenshot", [&] { ScreenImage::SavePng(file); })) App::Quit(1);
+    }
+    DueScreenshots().clear();
+}
+
+const FrameLoop::System kOffer(Phase::Startup, "screenshot", OfferScreenshots);
+const FrameLoop::System kDue(Phase::Present, "screenshot", SaveDueScreenshots);
 const FrameLoop::System kCopy(Phase::Present, "showing the picture", CopyToWindow);
 const FrameLoop::System kLastFrame(Phase::Present, "screenshot", SaveScreenshotAtEnd);
 const FrameLoop::System kQuit(Phase::Quit, "screenshot", SaveScreenshotAtEnd);

@@ -94,6 +94,16 @@ const std::string& Shader::Tag(std::string_view name) const {
     return tag == m_source->tags.end() ? kNoTag : tag->second;
 }
 
+int Shader::PassWithTag(std::string_view name, std::string_view value) const {
+    if (value.empty()) return -1;
+    for (int pass = 0; pass < PassCount(); ++pass) {
+        const auto& tags = m_source->passes[pass].tags;
+        const auto tag = tags.find(name);
+        if (tag != tags.end() && tag->second == value) return pass;
+    }
+    return -1;
+}
+
 bool Shader::IsSupported() {
     for (int pass = 0; pass < PassCount() && Window::CanDraw(); ++pass) Program(pass, {});
     return !m_hasFailed;

@@ -42,6 +42,8 @@ public:
     int PassCount() const;
     /// Empty for a tag that it does not have.
     const std::string& Tag(std::string_view name) const;
+    /// The first pass whose tag `name` is `value`; -1 when there is none, or the value is empty.
+    int PassWithTag(std::string_view name, std::string_view value) const;
     /// The properties that it declares.
     const PropertyBlock& Defaults() const { return m_defaults; }
     /// False when a pass does not compile, which is logged once. True while the app does not draw.

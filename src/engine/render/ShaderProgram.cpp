@@ -18,8 +18,8 @@ precision highp float;
 precision highp int;
 uniform mat4 u_objectToClip, u_objectToWorld, u_worldToView, u_worldToClip;
 uniform vec3 u_cameraPosition, u_towardsLight, u_lightColor, u_ambientLight, u_fogColor;
-uniform vec2 u_targetSize, u_fogRamp;
-uniform float u_time;
+uniform vec2 u_targetSize, u_fogRamp, u_clipRange;
+uniform float u_time, u_graphicsTier;
 
 vec3 WorldNormal(vec3 normal) {
     return transpose(inverse(mat3(u_objectToWorld))) * normal;

@@ -45,7 +45,7 @@ private:
     void BeginSection(std::string_view name, int number);
     void ReadSetting(std::string_view key, Words& words);
     void ReadProperty(std::string_view kind, Words& words);
-    static void ReadPassSetting(std::string_view key, Words& words, PassState& state);
+    static void ReadPassSetting(std::string_view key, Words& words, ShaderSource::Pass& pass);
 
     ShaderSource m_source;
     std::string* m_code = nullptr;  ///< The section being read, when it is code.
@@ -60,7 +60,7 @@ void Parser::Read(std::string_view line, int number) {
         Words words(trimmed);
         const std::string_view key = words.Next();
         m_source.passes.empty() ? ReadSetting(key, words)
-                                : ReadPassSetting(key, words, m_source.passes.back().state);
+                                : ReadPassSetting(key, words, m_source.passes.back());
         words.ExpectEnd();
     }
 }
@@ -116,9 +116,12 @@ void Parser::ReadProperty(std::string_view kind, Words& words) {
     m_source.properties.push_back(std::move(property));
 }
 
-void Parser::ReadPassSetting(std::string_view key, Words& words, PassState& state) {
+void Parser::ReadPassSetting(std::string_view key, Words& words, ShaderSource::Pass& pass) {
+    PassState& state = pass.state;
     const std::string_view word = words.Next();
-    if (key == "blend") {
+    if (key == "tag") {
+        pass.tags[std::string(word)] = words.Next();
+    } else if (key == "blend") {
         state.sourceFactor = word == "off" ? GL_ONE : Choose(word, kFactors);
         state.destinationFactor = word == "off" ? GL_ZERO : Choose(words.Next(), kFactors);
     } else if (key == "cull") {

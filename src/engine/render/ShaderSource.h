@@ -34,6 +34,7 @@ struct ShaderSource {
         PassState state = PassState::Default;
         std::string vertex;  ///< Empty for the standard one.
         std::string fragment;
+        std::map<std::string, std::string, std::less<>> tags;  ///< For replacement by tag.
     };
 
     std::string name;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "engine/app/App.h"
@@ -127,6 +128,29 @@ TEST_F(LifeCycleTest, MessagesFromAnyThreadArriveInTheNextFrame) {
     world.Step();
     EXPECT_EQ(Trace(), "a:hello ");
     EXPECT_EQ(log.Errors().size(), 2);
+}
+
+TEST_F(LifeCycleTest, TheLoadingPriorityDecidesHowMuchPostedWorkAFrameFinishes) {
+    // Each piece of work keeps the thread busy for 3 ms on the wall clock, by which the budget goes.
+    const auto busy = [] {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(3);
+        while (std::chrono::steady_clock::now() < end) {
+        }
+    };
+    const struct {
+        LoadingPriority priority;
+        int mostInAFrame;
+    } cases[] = {{LoadingPriority::Low, 1}, {LoadingPriority::Normal, 4}, {LoadingPriority::High, 10}};
+    for (const auto& [priority, mostInAFrame] : cases) {
+        App::SetBackgroundLoadingPriority(priority);
+        int done = 0;
+        for (int i = 0; i < 10; ++i) FrameLoop::Post([&] { busy(), ++done; });
+        world.Step();
+        EXPECT_GE(done, 1);
+        EXPECT_LE(done, mostInAFrame) << static_cast<int>(priority);
+        world.Step(10);
+        EXPECT_EQ(done, 10);
+    }
 }
 
 TEST_F(LifeCycleTest, CallbacksChainCompareAndEndWithTheirObject) {

@@ -106,6 +106,36 @@ TEST_F(ReplayTest, EventsComeInTheirFrames) {
     EXPECT_TRUE(Input::WasPressed(Key::F2));
 }
 
+struct TourTest : InputTest {
+    TourTest() {
+        world.options.inputFile = world.folder.Write(
+            "tour.input", "1 wait Gate 2\n3 down 5 5\n4 screenshot gate.png\n5 wait Gate/Key\n6 quit\n");
+    }
+};
+
+TEST_F(TourTest, AWaitHoldsTheLaterStepsUntilItsObjectComes) {
+    world.Step(3);
+    SceneObject::Create("Gate");
+    EXPECT_EQ(NextTouches(), "");
+    EXPECT_EQ(NextTouches(), "");
+    EXPECT_EQ(NextTouches(), "0:B@5+0");
+    EXPECT_FALSE(App::IsQuitting());
+    EXPECT_EQ(log.Count("cannot save gate.png"), 0);
+
+    // This program draws nothing, so the screenshot fails and ends the tour.
+    world.StepFor(1);
+    EXPECT_EQ(log.Count("cannot save gate.png"), 1);
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(TourTest, AWaitThatLastsTooLongEndsTheTour) {
+    world.StepFor(1.9f);
+    EXPECT_FALSE(App::IsQuitting());
+    world.StepFor(0.2f);
+    EXPECT_EQ(log.Count("waited 2 s for Gate"), 1);
+    EXPECT_TRUE(App::IsQuitting());
+}
+
 struct WindowTest : InputTest {
     WindowTest() {
         world.options.draws = true;

@@ -7,6 +7,8 @@
 #include "support/content/TestContent.h"
 #include "support/drawing/DrawingTest.h"
 #include "support/interface/TestInterface.h"
+#include "widgets/buttons/ProUIButton.h"
+#include "widgets/lists/DynamicScrollBase.h"
 
 using namespace vantor;
 
@@ -39,13 +41,44 @@ TEST_F(ScriptedViewTest, AScriptShowsATablesTextInABundlesViewAndAnswersAClick) 
     EXPECT_GT(CountPixels(Draw(), Color::Green), 300);
 }
 
+TEST_F(ScriptedViewTest, AScriptFillsAListAndCountsOnAClick) {
+    TestInterface interface(world);
+    const auto panel = interface.AddClippingPanel({}, {400, 100});
+    panel->Owner()->SetName("View");
+    panel->Owner()->Add<UICustomScrollView>()->movement = Movement::Vertical;
+    const auto row = SceneObject::CreateTemplate("Row");
+    row->Add<UICustomDragScrollView>();
+    row->Add<Label>();
+    const auto holder = SceneObject::Create("List", panel->GetTransform());
+    holder->SetActive(false);
+    const auto list = holder->Add<UIList>();
+    list->panel = panel;
+    list->grid = interface.Add<Grid>({0, 30}, panel);
+    list->grid->IsNeedAutoResetPos = false;
+    list->prefab = row;
+    holder->SetActive(true);
+    const auto counter = interface.Add<Label>({0, -80});
+    counter->Owner()->SetName("Counter");
+    counter->SetText("0");
+    const auto button = interface.AddSprite("white", {150, -80}, {50, 30});
+    button->Owner()->SetName("Button");
+    button->Owner()->Add<ProUIButton>()->mNormalSprite = "white";
+    world.StepFor(1);
+
+    GameLoadBase::LoadInterpreter(ScriptTest::Built("Widgets.dll"));
+    ASSERT_TRUE(world.StepUntil([&] { return list->Rows()[0]->GetInChildren<Label>()->Text() == "Row 0"; }));
+    EXPECT_EQ(list->Rows()[2]->GetInChildren<Label>()->Text(), "Row 2");
+    interface.Click({150, -80});
+    EXPECT_EQ(counter->Text(), "1.234");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
     std::set<std::string> members;
     for (const std::string& line : ScriptView::Get().leftOut) members.insert(line.substr(0, line.find(' ')));
     EXPECT_THAT(members, testing::IsSubsetOf({"AnimationLoadTask.", "AnimationLoadTask.OnLoadDel",
                                               "SoundClip.Audioclip", "AttributeList.m_AnimaControl",
-                                              "GfxLogicBrige.NavAgent", "GfxLogicBrige.SceneLogic",
-                                              "GfxLogicBrige.CameraEffectManager"}));
+                                              "GfxLogicBrige.NavAgent"}));
 }
 
 }  // namespace

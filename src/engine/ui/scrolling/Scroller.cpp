@@ -247,7 +247,10 @@ void Scroller::Describe(Type<Scroller>& type) {
     type.Member("RestrictWithinBounds", &Scroller::RestrictWithinBounds,
                 "instant, horizontal = true, vertical = true");
     type.Member("SetDragAmount", &Scroller::SetDragAmount, "x, y, updateScrollbars");
-    type.Member("UpdateScrollbars", &Scroller::UpdateScrollbars, "recalculate = true");
+    type.Member("UpdateScrollbars", Overload<bool>(&Scroller::UpdateScrollbars), "recalculate = true");
+    type.Member("UpdateScrollbars",
+                Overload<Ref<ProgressBar>, float, float, float, float, bool>(&Scroller::UpdateScrollbars),
+                "slider, contentMin, contentMax, contentSize, viewSize, inverted");
     type.Member("Scroll", &Scroller::Scroll, "delta, onDone = null");
 }
 

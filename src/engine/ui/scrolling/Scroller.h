@@ -67,6 +67,10 @@ public:
     void UpdatePosition();
     void OnScrollBar();
     virtual void UpdateScrollbars(bool recalculates = true);
+    /// Shows on a bar a view of `viewSize` over content of `contentSize`, of which `contentMin` lies beyond
+    /// the view's low edge and `contentMax` beyond its high one. The bar's callbacks are not heard meanwhile.
+    void UpdateScrollbars(Ref<ProgressBar> bar, float contentMin, float contentMax, float contentSize,
+                          float viewSize, bool isInverted);
 
     // What a DragForwarder passes on.
     void Press(bool isPressed);

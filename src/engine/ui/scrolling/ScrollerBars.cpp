@@ -75,6 +75,13 @@ void Scroller::UpdateScrollbars(bool recalculates) {
         ShowOnBar(*verticalScrollBar, before.y, after.y, size.y, 2 * half.y, true);
 }
 
+void Scroller::UpdateScrollbars(Ref<ProgressBar> bar, float contentMin, float contentMax, float contentSize,
+                                float viewSize, bool isInverted) {
+    if (!bar) return;
+    const ScopeExit restore([this, was = std::exchange(m_isMovingBars, true)] { m_isMovingBars = was; });
+    ShowOnBar(*bar, contentMin, contentMax, contentSize, viewSize, isInverted);
+}
+
 void Scroller::FollowBars(Vector2 withoutBar) {
     SetDragAmount(horizontalScrollBar ? horizontalScrollBar->Value() : withoutBar.x,
                   verticalScrollBar ? verticalScrollBar->Value() : withoutBar.y, false);

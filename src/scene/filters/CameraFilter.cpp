@@ -1,0 +1,42 @@
+#include "scene/filters/CameraFilter.h"
+
+#include "engine/meta/Type.h"
+#include "engine/render/FullScreen.h"
+
+using namespace vantor;
+
+Ref<Material> CameraFilter::GetMaterial() {
+    if (!m_material && ShaderField()) m_material = Make<Material>(ShaderField());
+    return m_material;
+}
+
+// Every device that draws with OpenGL ES 3 can run image effects, so only the shader and the filter's
+// own rule decide.
+void CameraFilter::CheckSupport() {
+    const Ref<Shader> shader = ShaderField();
+    if (!shader || !shader->IsSupported() || !Supported()) SetEnabled(false);
+}
+
+void CameraFilter::OnFirstFrame() {
+    if (!ShaderField()) ShaderField() = FindShader();
+    CheckSupport();
+    if (Enabled()) CreateMaterials();
+}
+
+void CameraFilter::OnDisable() {
+    if (!KeepsMaterial()) DestroyNow(m_material);
+}
+
+void CameraFilter::OnDestroy() {
+    DestroyNow(m_material);
+}
+
+void CameraFilter::OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+    if (!Filter(source, destination)) FullScreen::Copy(source, destination);
+}
+
+void CameraFilter::Describe(Type<CameraFilter>& type) {
+    VANTOR_GETTERS(type, GetMaterial);
+}
+
+VANTOR_TYPE(CameraFilter);

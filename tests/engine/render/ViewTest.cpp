@@ -1,0 +1,120 @@
+#include <filesystem>
+
+#include "engine/render/Lighting.h"
+#include "engine/render/PostProcessing.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Skybox.h"
+#include "engine/scene/BuiltIn.h"
+#include "support/core/Paths.h"
+#include "support/drawing/DrawingTest.h"
+
+using namespace vantor;
+
+namespace {
+
+using ViewTest = DrawingTest;
+
+TEST_F(ViewTest, ACameraThatClearsToTheSkyDrawsItsOwnSkyOrTheAtmospheres) {
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    camera->clearMode = ClearMode::Skybox;
+    camera->background = Color::Blue;
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Blue)) << "without a sky, the background";
+
+    const auto sky = Make<Material>(Shader::Find("Skybox/Gradient"));
+    sky->SetColor(PropertyId("_SkyColor"), Color::Red);
+    sky->SetColor(PropertyId("_GroundColor"), Color::Green);
+    Atmosphere::Current().skybox = sky;
+    camera->fieldOfView = 120;
+    Image image = Draw();
+    EXPECT_GT(image.At(100, 99).r, 0.7f);
+    EXPECT_GT(image.At(100, 0).g, 0.7f);
+
+    const auto own = Make<Material>(Shader::Find("Skybox/Gradient"));
+    own->SetColor(PropertyId("_SkyColor"), Color::White);
+    camera->Owner()->Add<Skybox>()->material = own;
+    EXPECT_GT(Draw().At(100, 99).b, 0.7f) << "the camera's own sky";
+}
+
+TEST_F(ViewTest, AnObliqueProjectionCutsAwayWhatLiesBehindItsPlane) {
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    AddPatch({-1, -1, 2, 2}, Color::Red, 5);
+    AddPatch({-10, -10, 20, 20}, Color::Green, 10);
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Red));
+
+    // Keep what lies more than 7 units ahead.
+    camera->SetProjection(camera->ObliqueProjection({0, 0, 1, -7}));
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Green));
+    camera->ResetProjection();
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Red));
+}
+
+TEST_F(ViewTest, AReplacementShaderDrawsOnlyTheMaterialsWhoseTagItHas) {
+    const auto camera = AddPixelCamera();
+    AddPatch({0, 0, 50, 100}, Color::Red);  // Unlit/Color: RenderType Opaque.
+    AddPatch({100, 0, 50, 100}, Color::Red)->OwnMaterial()->SetTag("RenderType", "Overlay");
+    camera->target = Make<RenderTexture>(200, 100);
+    camera->background = Color::White;
+    camera->RenderWithShader(Shader::Find("GodRay/MaskGen"), "RenderType");
+    const Image mask = camera->target->Read();
+    EXPECT_THAT(mask.At(25, 50), IsColor(Color::Black));
+    EXPECT_THAT(mask.At(125, 50), IsColor(Color::White)) << "the mask has no pass for an overlay";
+    EXPECT_THAT(mask.At(75, 50), IsColor(Color::White));
+}
+
+TEST_F(ViewTest, InvertedCullingShowsTheBackFaces) {
+    AddPixelCamera();
+    const auto patch = AddPatch({0, 0, 100, 100}, Color::Red);
+    patch->GetTransform()->SetEuler({0, 180, 0});
+    EXPECT_THAT(Draw().At(50, 50), IsColor(Color::Black)) << "seen from behind";
+    Camera::SetInvertCulling(true);
+    EXPECT_THAT(Draw().At(50, 50), IsColor(Color::Red));
+    Camera::SetInvertCulling(false);
+}
+
+TEST_F(ViewTest, QualitySettingsReachTheLightAndTheCullDistances) {
+    const auto camera = SceneObject::Create("Camera")->Add<Camera>();
+    SceneObject::Create("Sun")->Add<DirectionalLight>()->GetTransform()->SetEuler({0, 0, 0});
+    Atmosphere::Current().ambientLight = Color::Black;
+    AddPatch({-1, -1, 2, 2}, Color::White, 5, "Lit/Diffuse");
+    std::vector<float> distances(32);
+    distances[0] = 4;
+    camera->SetLayerCullDistances(distances);
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Black)) << "beyond 4 units";
+    QualitySettings::SetLodBias(2);
+    const float lit = Draw().At(100, 50).g;
+    EXPECT_GT(lit, 0.5f);
+    QualitySettings::SetPixelLightCount(0);
+    EXPECT_LT(Draw().At(100, 50).g, lit - 0.3f) << "in the ambient light alone";
+    EXPECT_THAT([] { QualitySettings::SetGraphicsTier(4); }, FailsWith("no graphics tier 4"));
+}
+
+TEST_F(ViewTest, AProfileIsReadFromItsFile) {
+    world.AddToPackage("Resources/Profiles/Warm.profile", R"({
+        "bloom": {"intensity": {"overrideState": true, "value": 2}},
+        "colorGrading": {"temperature": [true, 30], "colorFilter": {"overrideState": true, "value": "#FF8000"}}
+    })");
+    const auto profile = BuiltIn::Load<PostProcessProfile>("Profiles/Warm.profile");
+    ASSERT_TRUE(profile);
+    EXPECT_EQ(profile->bloom->intensity.value, 2);
+    EXPECT_EQ(profile->bloom->threshold.value, 1) << "the default";
+    EXPECT_FLOAT_EQ(profile->colorGrading->temperature.value, 30);
+    EXPECT_THAT(profile->colorGrading->colorFilter.value, IsColor(Color{1, 0.5f, 0}, 0.01f));
+}
+
+TEST_F(ViewTest, EveryShaderOfTheAppPackageCompiles) {
+    const std::filesystem::path folder = SourcePath("src/app/package/Resources/Shaders");
+    int count = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".shader") continue;
+        const std::string name =
+            std::filesystem::relative(entry.path(), folder).replace_extension().generic_string();
+        const Ref<Shader> shader = BuiltIn::Load<Shader>("Shaders/" + name + ".shader");
+        ASSERT_TRUE(shader) << name;
+        EXPECT_TRUE(shader->IsSupported()) << name;
+        ++count;
+    }
+    EXPECT_GT(count, 30);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+}  // namespace

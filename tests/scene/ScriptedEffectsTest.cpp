@@ -1,0 +1,33 @@
+#include "engine/io/Files.h"
+#include "engine/render/QualitySettings.h"
+#include "scene/effects/CameraEffectManager.h"
+#include "scene/quality/EffectSetting.h"
+#include "scene/shadow/ProjectorManager.h"
+#include "script/GameLoadBase.h"
+#include "support/drawing/DrawingTest.h"
+
+using namespace vantor;
+
+namespace {
+
+using ScriptedEffectsTest = DrawingTest;
+
+TEST_F(ScriptedEffectsTest, TheScriptCastsTheShadowAndShowsTheEffects) {
+    GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/scene/Effects.dll")));
+    ASSERT_TRUE(world.StepUntil([&] { return log.Count("effects on") > 0 || !log.Errors().empty(); }));
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    Draw();
+    const Image image = Draw();
+    const auto camera = Camera::Main();
+    const auto at = [&](Vector3 place) {
+        const Vector3 point = camera->WorldToScreen(place);
+        return image.At(static_cast<int>(point.x), static_cast<int>(point.y)).g;
+    };
+    EXPECT_LT(at({0, 0, 0.8f}), at({0, 0, -0.8f}) * 0.7f) << "the shadow beyond the player";
+    EXPECT_TRUE(camera->Owner()->Get<RadialBlur>()->IsPlaying());
+    EXPECT_EQ(EffectSettingManager::Instance().CurrentSetting(), 0);
+    EXPECT_EQ(QualitySettings::GraphicsTier(), 2);
+    EXPECT_TRUE(ProjectorManager::Instance->Owner()->IsActive());
+}
+
+}  // namespace
