@@ -4,13 +4,13 @@
 #include "camera/CameraLogic.h"
 #include "camera/CameraMath.h"
 #include "camera/NpcCamera.h"
-#include "camera/ScreenBlurHooks.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layers.h"
 #include "host/GfxLogicBrige.h"
 #include "host/GfxUtils.h"
 #include "host/KXGameConst.h"
+#include "scene/effects/CameraEffectManager.h"
 
 using vantor::Clock;
 using vantor::Layers;
@@ -50,7 +50,7 @@ void CameraLogic::SetChatInfo(float fDisZ, float fDisY, float fRotaY, int nLayer
     yDis = fDisY;
     yRota = fRotaY;
     targetLayer = nLayer;
-    ScreenBlurHooks::ShowBoxBlur(1);
+    if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->ShowBoxBlur(1);
     CreateBlurCam();
 }
 
@@ -119,7 +119,7 @@ void CameraLogic::EndChat() {
         mCamera->cullingMask |= kBusyLayers;
         if (m_MainCamOriginField != -1) mCamera->fieldOfView = m_MainCamOriginField;
     }
-    ScreenBlurHooks::HideBoxBlur();
+    if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->HideBoxBlur();
     if (m_BlurCamTran) m_BlurCamTran->Owner()->SetActive(false);
     if (targetLayer != -1 && modelObj) {
         for (const Ref<vantor::Transform> child : modelObj->GetTransform()->Children())

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "camera/FieldOfViewAnim.h"
-#include "camera/ScreenBlurHooks.h"
 #include "camera/SimpleRpgCamera.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -13,6 +12,7 @@
 #include "engine/tweening/ValueTween.h"
 #include "host/GfxUtils.h"
 #include "host/LayerConst.h"
+#include "scene/effects/CameraEffectManager.h"
 
 using vantor::Ref;
 using vantor::Vector3;
@@ -23,12 +23,6 @@ namespace {
 constexpr int kChatHiddenLayers[] = {LayerConst::Default, LayerConst::Actor,
                                      LayerConst::Player,  LayerConst::OtherPlayer,
                                      LayerConst::Monster, LayerConst::PlayerNoShadow};
-
-/// Writes a number field of a component that a higher floor describes, when it has one of that name.
-void WriteField(vantor::Component& component, std::string_view name, float value) {
-    if (const vantor::Variable* field = component.GetType().FindVariable(name))
-        vantor::Any::Write(*field, &component, vantor::Any(value));
-}
 
 bool Runs(const vantor::Component* behaviour) {
     return behaviour && behaviour->Enabled();
@@ -140,24 +134,23 @@ void MainCamera::SetFarClip(bool open) {
 
 void MainCamera::SetBlur(bool enabled, float blurFactor, float centerSize) {
     if (!cam) return;
-    const vantor::TypeInfo* radial = vantor::Types::Find("RadialBlurEffect1");
-    const Ref<vantor::Component> effect = radial ? cam->Owner()->GetOfType(radial) : nullptr;
+    const Ref<RadialBlurEffect1> effect = cam->Owner()->Get<RadialBlurEffect1>();
     if (!effect) return;
     effect->SetEnabled(enabled);
-    WriteField(*effect, "blurFactor", vantor::Clamp01(blurFactor) * 0.1f);
-    WriteField(*effect, "blurCenterSize", vantor::Clamp01(centerSize) * 0.2f);
+    effect->blurFactor = vantor::Clamp01(blurFactor) * 0.1f;
+    effect->blurCenterSize = vantor::Clamp01(centerSize) * 0.2f;
 }
 
 void MainCamera::PlayBlurAnim(float blurFactorStart, float blurFactorEnd, float duration) {
     if (!cam || !radialBlurEff || !radialBlurEff->Enabled() || !(duration > 0)) return;
     const float from = vantor::Clamp01(blurFactorStart) * 0.1f, to = vantor::Clamp01(blurFactorEnd) * 0.1f;
     vantor::ValueTween::StopAll(radialBlurEff);
-    const Ref<vantor::Component> effect = radialBlurEff;
+    const Ref<RadialBlurEffect1> effect = radialBlurEff;
     const auto tween = vantor::ValueTween::Float(effect, from, to, duration, [effect](float value) {
-        if (effect) WriteField(*effect, "blurFactor", value);
+        if (effect) effect->blurFactor = value;
     });
     tween->onComplete = [effect, to] {
-        if (effect) WriteField(*effect, "blurFactor", to);
+        if (effect) effect->blurFactor = to;
     };
 }
 
@@ -228,7 +221,7 @@ void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
     xRota = fRotaX;
     SetBlurCam(true);
     Place();
-    ScreenBlurHooks::ShowBoxBlur(1);
+    if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->ShowBoxBlur(1);
     for (const Ref<vantor::Renderer> model : target->Owner()->GetAllInChildren<vantor::Renderer>()) {
         if (model->Owner()->Layer() != LayerConst::PlayerNoShadow)
             model->Owner()->SetLayer(LayerConst::NoBlurLayer);
@@ -288,7 +281,7 @@ void ChatCamera::EndChat(Ref<vantor::Transform> target) {
     }
     GiveLayersBack();
     if (mainCam && mainCamOriginField != -1) mainCam->fieldOfView = mainCamOriginField;
-    ScreenBlurHooks::HideBoxBlur();
+    if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->HideBoxBlur();
     SetBlurCam(false);
     lerpzDis = 5;
     lerpyDis = 2.5f;

@@ -3,6 +3,7 @@
 #include "engine/imaging/BlurEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "scene/filters/CameraFilters.h"
 
 class ChatCamera;
 class FieldOfViewAnim;
@@ -58,7 +59,7 @@ public:
     bool isSaveCamData = false;
     vantor::Ref<FieldOfViewAnim> fovAnim;
     vantor::Ref<vantor::BlurEffect> blurEff;
-    vantor::Ref<vantor::Component> radialBlurEff;
+    vantor::Ref<RadialBlurEffect1> radialBlurEff;
     float initCamFar = 0;
 
 private:

@@ -63,10 +63,7 @@ void ShowcaseCamera::OnWake() {
     if (m_Camera) {
         cameraT = m_Camera->GetTransform();
         offsetS = m_Camera->fieldOfView;
-        if (!m_ImageEffect) {
-            if (const vantor::TypeInfo* filter = vantor::Types::Find("ImageEffect_BlurAndHollow"))
-                m_ImageEffect = m_Camera->Owner()->GetOfType(filter);
-        }
+        if (!m_ImageEffect) m_ImageEffect = m_Camera->Owner()->Get<ImageEffect_BlurAndHollow>();
     }
     const double aspect = vantor::Clamp(static_cast<float>(vantor::Screen::Width()) /
                                             static_cast<float>(std::max(vantor::Screen::Height(), 1)),

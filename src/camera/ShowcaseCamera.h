@@ -3,6 +3,7 @@
 #include "engine/math/Curve.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "scene/filters/CameraFilters.h"
 
 /// What the two showcase cameras share. Each steers a camera around a centre point in place of the field
 /// camera: timed moves to a fixed viewpoint, and free orbiting by the drags and pinches that the gesture
@@ -21,7 +22,7 @@ public:
 
     vantor::Ref<vantor::Camera> m_Camera;
     /// The screen filter on the camera's object that a selected target turns on; may be absent.
-    vantor::Ref<vantor::Component> m_ImageEffect;
+    vantor::Ref<ImageEffect_BlurAndHollow> m_ImageEffect;
     vantor::Ref<vantor::Transform> cameraT;
     float inputS = 0;
     float offsetS = 25;

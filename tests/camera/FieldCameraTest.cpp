@@ -3,6 +3,8 @@
 #include "camera/NpcCamera.h"
 #include "engine/base/Clock.h"
 #include "engine/meta/Type.h"
+#include "scene/effects/CameraEffectManager.h"
+#include "scene/filters/CameraFilters.h"
 
 using namespace vantor;
 
@@ -156,12 +158,17 @@ TEST_F(FieldCameraTest, ADialogueHidesTheBusyLayersAndSwingsInBesideItsBlurCamer
     model->GetTransform()->SetPosition({0, 0, 10});
     model->GetTransform()->SetEuler({0, 180, 0});
     const auto child = SceneObject::Create("Body", model->GetTransform());
+    SceneObject::Create("Effects")->Add<CameraEffectManager>();
     mainCamera->cullingMask = Layers::kAll;
     field->BeginChat(model->GetTransform());
     field->SetModelObj(model);
     field->SetChatInfo(3, 1.5f, 1.6f, 14);
     EXPECT_EQ(mainCamera->cullingMask & 0x10004c01, 0) << "layers 0, 10, 11, 14 and 28";
     EXPECT_EQ(mainCamera->fieldOfView, 50);
+    const auto sceneBlur = mainCamera->Owner()->Get<ImageEffect_BlurOptimized>();
+    ASSERT_TRUE(sceneBlur) << "the effect manager's box blur";
+    EXPECT_TRUE(sceneBlur->Enabled());
+    EXPECT_EQ(sceneBlur->downsample, 1);
     ASSERT_TRUE(field->m_BlurCamTran);
     const auto blur = field->m_BlurCamTran->Owner()->Get<Camera>();
     EXPECT_EQ(blur->cullingMask, 1 << 28);
@@ -179,6 +186,7 @@ TEST_F(FieldCameraTest, ADialogueHidesTheBusyLayersAndSwingsInBesideItsBlurCamer
     EXPECT_EQ(mainCamera->fieldOfView, 60);
     EXPECT_EQ(child->Layer(), 14);
     EXPECT_FALSE(field->m_BlurCamTran->Owner()->IsActiveSelf());
+    EXPECT_FALSE(sceneBlur->Enabled());
     EXPECT_THAT(events->heard, testing::ElementsAre("light off", "light on", "light off"));
 }
 

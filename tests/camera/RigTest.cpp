@@ -140,3 +140,24 @@ TEST_F(RigTest, SphericalCullingTakesThirtyTwoDistances) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RigTest, TheRadialBlurTakesClampedStrengthsAndTweensThem) {
+    const auto radial = camera->Owner()->Add<RadialBlurEffect1>();
+    rig->SetBlur(true, 2, -1);
+    EXPECT_TRUE(radial->Enabled());
+    EXPECT_FLOAT_EQ(radial->blurFactor, 0.1f);
+    EXPECT_FLOAT_EQ(radial->blurCenterSize, 0);
+
+    rig->radialBlurEff = radial;
+    rig->PlayBlurAnim(0, 0.5f, 0.5f);
+    world.StepFor(0.25f);
+    EXPECT_NEAR(radial->blurFactor, 0.025f, 0.002f);
+    world.StepFor(0.3f);
+    EXPECT_FLOAT_EQ(radial->blurFactor, 0.05f);
+    rig->SetBlur(false, 0, 0);
+    EXPECT_FALSE(radial->Enabled());
+}
+
+}  // namespace
