@@ -6,13 +6,13 @@ using Vantor;
 /// <summary>
 /// The sample game, from the start screen to the meadow. Each step waits for the one before: the tables
 /// of the player's language, the scene, the login view, the SDK's login, the game server, its clock, and
-/// the traveller, whose model comes from the CDN on demand.
+/// the traveller, whose model comes from the CDN on demand. In the meadow the heads-up display lets him
+/// sprint, change the graphics quality and open his journal.
 /// </summary>
 public class Journey {
     const int FirstScene = 1001;
-    const int LoginView = 1, HudView = 2;
     const int TextLoggingIn = 2, TextConnecting = 3, TextEntering = 4, TextWelcome = 5, TextClock = 6,
-              TextTravellers = 7, TextLost = 8;
+              TextTravellers = 7, TextLost = 8, TextHighQuality = 11, TextLowQuality = 12;
 
     readonly GfxLogicBrige shared = GfxLogicBrige.Instance;
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
@@ -24,6 +24,8 @@ public class Journey {
     EnterSceneReply arrival;
     SceneObject login, hud, traveller;
     bool isStartPressed;
+    readonly Scenery scenery = new Scenery();
+    Journal journal;
 
     AssetBundleManager Bundles { get { return shared.ABManager; } }
 
@@ -52,19 +54,19 @@ public class Journey {
 
     IEnumerator Travel() {
         LanguageMgr.Inst.AutoSetLanguage();
-        yield return LoadTables(LanguageMgr.Inst.GetDataTbABPath());
+        yield return Texts.Load();
         MoveBar(0.2f, 0.6f);
         Log.Info("### The tables of " + LanguageMgr.Inst.GetCurLanguage() + " are read");
 
         Tab_SceneClass scene = DataInstance<Tab_SceneClass>.Instance.GetDataById(FirstScene);
         yield return LoadScene(scene);
         Log.Info("### The scene " + Scenes.ActiveName + " is open");
-        yield return OpenView(LoginView, view => login = view);
-        Find(login, "Version").Get<Label>().Text = "v" + shared.GameVersion;
-        EventListener.Of(Find(login, "Start")).onClick += pressed => isStartPressed = true;
+        yield return Views.Open(Views.Login, view => login = view);
+        Views.Find<Label>(login, "Version").Text = "v" + shared.GameVersion;
+        EventListener.Of(Views.Find(login, "Start")).onClick += pressed => isStartPressed = true;
         yield return new Until(() => isStartPressed);
 
-        Find(login, "Start").SetActive(false);
+        Views.Find(login, "Start").SetActive(false);
         Say(TextLoggingIn);
         ChanConnector.StartLogin();
         yield return new Until(() => account != null);
@@ -80,26 +82,17 @@ public class Journey {
         net.SendMessage(new EnterSceneRequest { sceneId = role.sceneId });
         yield return new Until(() => arrival != null);
         yield return Spawn(new Vector3(scene.Entry_x, scene.Entry_y, scene.Entry_z));
+        scenery.Prepare();
 
         Vantor.Object.Destroy(login);
-        yield return OpenView(HudView, view => hud = view);
-        Find(hud, "Card/Welcome").Get<Label>().Text = Format(TextWelcome, role.name);
-        Find(hud, "Card/Travellers").Get<Label>().Text = Format(TextTravellers, arrival.travellers);
+        yield return Views.Open(Views.Hud, view => hud = view);
+        ShowCard();
+        journal = new Journal(role.name, OnJournalShown, OnLanguageChanged);
+        OnPress("Sprint", scenery.Sprint);
+        OnPress("Graphics", SwitchQuality);
+        OnPress("Journal", () => StartCoroutineManager.inst.ProcessFun(journal.Open()));
         Quillo.Orbek.Inst.StartBgDL();
         Log.Info("### " + role.name + " is in the " + scene.Name + ": " + arrival.greeting);
-    }
-
-    /// Reads the texts and the tables that the game needs from one table bundle.
-    IEnumerator LoadTables(string bundle) {
-        bool isRead = false;
-        TablesLoadTask._actExecute = task => {
-            DataInstance<Tab_StrDictionary>.Instance.Load(task.ReadTxtTable("Client/StrDictionary.txt"));
-            DataInstance<Tab_UIInfo>.Instance.Load(task.ReadTxtTable("Client/UIInfo.txt"));
-            DataInstance<Tab_SceneClass>.Instance.Load(task.ReadTxtTable("Public/SceneClass.txt"));
-            isRead = true;
-        };
-        Bundles.AddLoadTask(new TablesLoadTask(bundle));
-        yield return new Until(() => isRead);
     }
 
     /// Changes to the scene once its bundle is here. The change ends the start screen, so it closes first.
@@ -110,14 +103,6 @@ public class Journey {
         MoveBar(0.6f, 1);
         bus.FireEvent(GfxEventType.Gfx_CloseUpdateUI);
         yield return Scenes.LoadAsync(name);
-    }
-
-    IEnumerator OpenView(int id, Action<SceneObject> opened) {
-        SceneObject view = null;
-        Tab_UIInfo info = DataInstance<Tab_UIInfo>.Instance.GetDataById(id);
-        Bundles.AddLoadTask(new PrefabLoadTask(info.Path, (made, a, b, c) => view = made, Bundles.Owner));
-        yield return new Until(() => view != null);
-        opened(view);
     }
 
     IEnumerator Connect() {
@@ -139,7 +124,7 @@ public class Journey {
         if (net.IsConnected) net.ReceiveMsg();
         if (hud != null && clock != null) {
             var now = new DateTime(ServerTimeHelperScriptMain.CurServerTime * TimeSpan.TicksPerMillisecond);
-            Find(hud, "Card/Clock").Get<Label>().Text = Format(TextClock, now.ToString("HH:mm:ss"));
+            Views.Find<Label>(hud, "Card/Clock").Text = Texts.Format(TextClock, now.ToString("HH:mm:ss"));
         }
     }
 
@@ -155,14 +140,32 @@ public class Journey {
     }
 
     void Say(int textId, params object[] arguments) {
-        if (login != null) Find(login, "Status").Get<Label>().Text = Format(textId, arguments);
+        if (login != null) Views.Find<Label>(login, "Status").Text = Texts.Format(textId, arguments);
     }
 
-    static string Format(int textId, params object[] arguments) {
-        return string.Format(DataInstance<Tab_StrDictionary>.Instance.GetDataById(textId).StrDictionary, arguments);
+    void ShowCard() {
+        Views.Find<Label>(hud, "Card/Welcome").Text = Texts.Format(TextWelcome, role.name);
+        Views.Find<Label>(hud, "Card/Travellers").Text = Texts.Format(TextTravellers, arrival.travellers);
     }
 
-    static SceneObject Find(SceneObject view, string path) {
-        return view.Transform.Find(path).Owner;
+    void OnPress(string button, Action pressed) {
+        EventListener.Of(Views.Find(hud, button)).onClick += go => pressed();
+    }
+
+    void SwitchQuality() {
+        scenery.SetQuality(!scenery.IsHighQuality);
+        Label text = Views.Find<Label>(hud, "Graphics/Text");
+        text.mTextID = scenery.IsHighQuality ? TextHighQuality : TextLowQuality;
+        text.Text = Texts.Format(text.mTextID);
+    }
+
+    void OnJournalShown(bool isShown) {
+        hud.SetActive(!isShown);
+        scenery.BlurBehindView(isShown);
+    }
+
+    void OnLanguageChanged() {
+        Texts.Relabel(hud);
+        ShowCard();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
+#include "engine/navigation/NavigationMesh.h"
 #include "engine/scene/BuiltIn.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/scrolling/Scroller.h"
@@ -35,6 +36,10 @@ std::string GfxUtils::GetFileString(std::string_view path) try {
 
 Ref<Object> GfxUtils::LoadResource(std::string_view path, const TypeInfo* type) {
     return BuiltIn::LoadOfType(path, type);
+}
+
+vantor::Vector3 GfxUtils::GetNavSamplePosition(vantor::Vector3 point) {
+    return vantor::NavigationMesh::SamplePosition(point, 200).value_or(point);
 }
 
 float GfxUtils::GetRotateAngle(float x1, float y1, float x2, float y2) {
@@ -79,6 +84,8 @@ VANTOR_AT_START = (Anchor::hasNotch = &GfxUtils::IsIphoneX) != nullptr;
 VANTOR_TYPE(GfxUtils, [](Type<GfxUtils>& type) {
     VANTOR_MEMBERS(type, GetMD5Hash, CheckTargetPath, DeleteFolder, GetFileString, GetAdapterScale,
                    IsIphoneX);
+    type.Member("GetNavSamplePosition", &GfxUtils::GetNavSamplePosition, "point");
+    type.Member("GetNavSampleHeight", &GfxUtils::GetNavSampleHeight, "point");
     type.Member("LoadResource", &GfxUtils::LoadResource, "path, type = null");
     type.Member("IsHitVisibal", &GfxUtils::IsHitVisibal, "worldPoint, sceneObject");
     type.Member("SetScrollViewOffset", &GfxUtils::SetScrollViewOffset,

@@ -32,6 +32,11 @@ public:
         }
     }
 
+    /// The nearest point of the navigation mesh within 200 units, of any area; the point itself when none.
+    static vantor::Vector3 GetNavSamplePosition(vantor::Vector3 point);
+    /// The height of that point.
+    static float GetNavSampleHeight(vantor::Vector3 point) { return GetNavSamplePosition(point).y; }
+
     /// From one direction to another, counter-clockwise, in radians from 0 up to 2 pi.
     static float GetRotateAngle(float x1, float y1, float x2, float y2);
     /// The scale that stretches a layout made for 16:9 over the screen.

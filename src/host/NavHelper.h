@@ -1,11 +1,23 @@
 #pragma once
 
 #include "engine/math/Vector.h"
+#include "engine/meta/Ref.h"
+
+namespace vantor {
+class NavigationAgent;
+}
 
 /// Vector helpers for the script's movement code.
 class NavHelper {
 public:
     using Vector3 = vantor::Vector3;
+
+    /// The height of the nearest point of the navigation mesh within 200 units, or the point's own.
+    float GetNavSampleHeight(Vector3 point) const;
+    /// 0 when the agent finds a whole way to `point` with at least one corner, else `fallback`. It turns the
+    /// agent's obstacle avoidance off for good, and enables it only for the search.
+    float CalcSearchDistanceOnLand(vantor::Ref<vantor::NavigationAgent> agent, Vector3 point,
+                                   float fallback) const;
 
     Vector3 GetNewV3(float x, float y, float z) const { return {x, y, z}; }
     Vector3 GetVector3Zero() const { return Vector3::Zero; }

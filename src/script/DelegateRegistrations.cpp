@@ -11,7 +11,7 @@ constexpr std::string_view kGeneralForms[] = {
     "", "AssetBundleInfo", "AssetBundleLoader", "AssetBundleLoadProgress", "CharModelLoadTask",
     "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "object",
     "bool", "float", "int", "long", "List<int>", "List<long>", "List<SceneObject>", "List<object>",
-    "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3",
+    "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3", "Gesture",
     "ProUIButton", "TabButton", "ProUIButton, bool", "ProUIButton, SceneObject",
     "SoundClip, SoundClipParam", "object, int", "bool, object[]", "bool, bool", "bool, int", "bool, long",
     "bool, List<int>", "bool, object", "float, bool", "int, Action<object>", "int, bool", "int, float",
@@ -75,7 +75,7 @@ constexpr std::string_view kConvertors[] = {
     "Scroller.OnDragNotification", "Panel.OnClippingMoved", "PanelSpring.OnFinished",
     "CenterOnChild.OnCenterCallback", "WrapContent.OnInitializeItem", "Tween.FinishedEx",
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
-    "Anchor.CheckScreenLimit", "LogLines.Handler",
+    "Anchor.CheckScreenLimit", "LogLines.Handler", "ValueTween.Update",
     "ProUIButton.VoidDelegate", "ProUIButton.BoolDelegate", "ProUIButton.ObjDelegate", "UIList.ItemChangeDelegate",
     "UIList.ListClickDelegate", "TabController.TabChangedDelegate",
 };
@@ -91,6 +91,7 @@ constexpr std::string_view kHandWrittenForms[] = {
     "string -> string", "object, object -> bool", "Delegate -> Delegate", "float, float",
     "byte[]", "Type", "Type, int, int", "string, object[]", "string, Type -> Object", "AssetBundleData",
     "WebRequest", "QL_STEP", "float, long, long", "string, LogType", "string, string -> bool",
+    "float, UnZipStep, string",
 };
 
 constexpr std::string_view kHandWrittenConvertors[] = {

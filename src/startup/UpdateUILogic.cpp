@@ -144,11 +144,9 @@ void UpdateUILogic::SkipVideo() {
     m_bVideoFinished = true;
 
     if (GfxLogicBrige::Instance().ABManager->UseQuillo) return;  // That updater's steps lead on.
+    StartFileListTimer();
     if (IsAppleReviewBuild()) return BeginRequestServerLst();
-    if (!m_bOpenUpdate) return BeginLoadResource();
-    constexpr const char* kNoUpdater = "This edition updates by file list, which the client cannot do yet.";
-    Log::Error(kNoUpdater);
-    ShowErrorTip(kNoUpdater);
+    m_bOpenUpdate ? BeginUpdate() : BeginLoadResource();
 }
 
 void UpdateUILogic::BeginRequestServerLst() {
@@ -220,6 +218,8 @@ void UpdateUILogic::DelAllPrefKey() {
 void UpdateUILogic::Describe(Type<UpdateUILogic>& type) {
     VANTOR_MEMBERS(type, m_LblProgress, m_ProgressSlider, m_LblTips, m_LblTips_2, m_LblTips_3, m_MessageBox,
                    m_lblMessageTips, m_NetTips, errorTipLab, m_HideGo, m_bOpenUpdate);
+    VANTOR_MEMBERS(type, BeginUpdate, m_ResDownload, m_TimerMS100, m_fTimeReTryDownload, m_CurTime,
+                   m_CurAlreadyDownloadSize, m_fLastUpdateProgress, updateAllTime, canCountUpdateTime);
     VANTOR_MEMBERS(type, RequestConfig, CanVisitCDN, BeginRequestServerLst, CloseUI, DelAllPrefKey,
                    SetProgressTxt, SetProgress, SetProgressTips, SetProgressTips2, SetProgressTips3,
                    SetNetTips, ShowErrorTip, OnClickOk, OnClickCancle);

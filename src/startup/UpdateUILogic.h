@@ -2,6 +2,9 @@
 
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/widgets/Label.h"
+#include "host/MyTimer.h"
+
+class ResDownload;
 
 namespace Quillo {
 enum class QL_STEP;
@@ -55,11 +58,25 @@ public:
     void OnClickOk();
     void OnClickCancle();
 
+    // The file-list road (UpdateUILogicFileList.cpp).
+
+    void BeginUpdate();
+
+    std::shared_ptr<ResDownload> m_ResDownload;
+    std::shared_ptr<MyTimer> m_TimerMS100;  ///< Milliseconds of the local clock.
+    float m_fTimeReTryDownload = 0;         ///< Engine time after which a failed download is tried again.
+    std::int64_t m_CurTime = 0;             ///< Of the last speed sample, in milliseconds.
+    float m_CurAlreadyDownloadSize = 0;
+    float m_fLastUpdateProgress = 0;
+    std::int64_t updateAllTime = 0;  ///< Late frames while canCountUpdateTime.
+    bool canCountUpdateTime = false;
+
 private:
     void OnWake() override;
     void OnFirstFrame() override;
     void OnLateFrame() override;
     void OnDestroy() override;
+    void OnQuit() override;
 
     void OnDownloadClientCfgFinish(bool hasRecord);
     vantor::Routine CheckIsTiShenTu();
@@ -74,6 +91,10 @@ private:
     void OnUpdaterStep(Quillo::QL_STEP step);
     void ReportFailedInstallation();
     void OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total);
+
+    void StartFileListTimer();
+    /// Counts the frame, and polls the file-list updater on each 100-ms tick.
+    void PollFileList();
 
     /// Eases towards `target` at the speed that would take ten seconds from 0.
     void SetStage(float target);

@@ -11,9 +11,11 @@
 using namespace vantor;
 
 void UpdateUILogic::OnLateFrame() {
-    if (m_fCurProgress >= m_fToProgress) return;
-    m_fCurProgress += m_fProgressSpeed * Clock::Delta();
-    SetProgressTxt(std::min(m_fCurProgress, m_fToProgress));
+    if (m_fCurProgress < m_fToProgress) {
+        m_fCurProgress += m_fProgressSpeed * Clock::Delta();
+        SetProgressTxt(std::min(m_fCurProgress, m_fToProgress));
+    }
+    PollFileList();
 }
 
 void UpdateUILogic::SetStage(float target) {

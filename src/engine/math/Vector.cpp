@@ -33,11 +33,21 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float delta) {
-    Vector3 carried{velocity, 0, 0};
-    const Vector3 next =
-        SmoothDamp(Vector3{current, 0, 0}, Vector3{target, 0, 0}, carried, smoothTime, delta);
-    velocity = carried.x;
-    return next.x;
+    if (delta <= 0) return current;
+
+    // The vector form's arithmetic for one component, which the cameras call several times a frame.
+    const float omega = 2 / std::max(smoothTime, 1e-4f);
+    const float x = omega * delta;
+    const float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
+    const float offset = current - target;
+    const float push = (velocity + omega * offset) * delta;
+    const float next = target + (offset + push) * decay;
+    velocity = (velocity - omega * push) * decay;
+
+    const bool hasPassedTarget = offset * (next - target) < 0;
+    if (!hasPassedTarget) return next;
+    velocity = 0;
+    return target;
 }
 
 }  // namespace vantor

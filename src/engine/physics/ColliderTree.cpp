@@ -83,4 +83,19 @@ void ColliderTree::Search(Ray ray, float reach, Visitor& visitor) {
                                state.stack, forwarder);
 }
 
+void ColliderTree::Search(const Bounds& box, Visitor& visitor) {
+    struct Forwarder : btDbvt::ICollide {
+        using ICollide::Process;
+        void Process(const btDbvtNode* leaf) override { visitor->Visit(*static_cast<Collider*>(leaf->data)); }
+        Visitor* visitor;
+    } forwarder;
+    forwarder.visitor = &visitor;
+
+    CatchUp();
+    auto& state = Forever<State>();
+    state.tree.collideTVNoStackAlloc(state.tree.m_root,
+                                     btDbvtVolume::FromMM(ToBullet(box.min), ToBullet(box.max)), state.stack,
+                                     forwarder);
+}
+
 }  // namespace vantor

@@ -19,6 +19,8 @@ public:
     static void Remove(Collider& collider);
     /// Visits every collider whose box the ray meets, and some near it.
     static void Search(Ray ray, float reach, Visitor& visitor);
+    /// Visits every collider whose box meets `box`, and some near it.
+    static void Search(const Bounds& box, Visitor& visitor);
 
 private:
     static void CatchUp();

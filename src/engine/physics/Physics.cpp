@@ -47,6 +47,51 @@ std::optional<RayHit> Physics::CastLine(Vector3 from, Vector3 to, int mask) {
     return CastRay({from, to - from}, Distance(from, to), mask);
 }
 
+void Physics::CastLines(std::span<LineCast> lines, int mask) {
+    struct Gatherer final : ColliderTree::Visitor {
+        void Visit(Collider& collider) override {
+            if (mask & Layers::MaskOf(collider.Owner()->Layer())) found->push_back(&collider);
+        }
+        int mask;
+        std::vector<Collider*>* found;
+    };
+    // Kept from call to call, so that casting allocates nothing once it has seen its busiest place.
+    static std::vector<Collider*> candidates;
+
+    if (lines.empty()) return;
+    Bounds around{lines[0].from, lines[0].from};
+    const auto take = [&around](Vector3 end) {
+        around.min = {std::min(around.min.x, end.x), std::min(around.min.y, end.y),
+                      std::min(around.min.z, end.z)};
+        around.max = {std::max(around.max.x, end.x), std::max(around.max.y, end.y),
+                      std::max(around.max.z, end.z)};
+    };
+    for (LineCast& line : lines) {
+        line.hit.reset();
+        take(line.from);
+        take(line.to);
+    }
+    candidates.clear();
+    Gatherer gatherer;
+    gatherer.mask = mask;
+    gatherer.found = &candidates;
+    ColliderTree::Search(around, gatherer);
+    if (candidates.empty()) return;
+
+    for (LineCast& line : lines) {
+        const float reach = Distance(line.from, line.to);
+        const Ray ray{line.from, (line.to - line.from).Normalized()};
+        if (ray.direction == Vector3::Zero || !(reach > 0)) continue;
+        float nearest = reach;
+        for (Collider* collider : candidates) {
+            if (auto hit = collider->Cast(ray, nearest)) {
+                nearest = hit->distance;
+                line.hit = std::move(hit);
+            }
+        }
+    }
+}
+
 void Physics::CastRayAll(Ray ray, float reach, int mask, std::vector<RayHit>& hits) {
     hits.clear();
     ForEachHit(ray, reach, mask, [&](const RayHit& hit) {

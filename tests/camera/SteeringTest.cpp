@@ -1,0 +1,152 @@
+#include "camera/FieldCamera.h"
+#include "camera/GuestureHandler.h"
+#include "camera/JoyStickLogic.h"
+#include "engine/meta/Type.h"
+#include "engine/navigation/NavigationAgent.h"
+#include "host/AttributeList.h"
+#include "support/interface/TestInterface.h"
+
+using namespace vantor;
+
+namespace {
+
+/// What the stick and the router tell the script.
+struct Heard {
+    std::vector<Vector3> landTargets;
+    std::vector<float> skyAngles;
+    int stops = 0;
+    std::vector<Vector3> clicks;
+};
+
+/// The field camera's scene, with a floor on the terrain layer from z -11.5 to 11.5 and its navigation
+/// mesh, a walking main player, the interface with the stick at (-400, -200) and the gesture panel with
+/// its recognisers and the router.
+class SteeringTest : public FieldCameraTest {
+protected:
+    void SetUp() override {
+        FieldCameraTest::SetUp();
+        const auto floor = SceneObject::Create("Floor");
+        floor->SetLayer(KXGameConst::LAY_IDX_Terrain);
+        floor->GetTransform()->SetPosition({0, -0.5f, 0});
+        floor->Add<BoxCollider>()->SetSize({20, 1, 23});
+        agent = player->Add<NavigationAgent>();
+        GfxLogicBrige::Instance().NavAgent = agent;
+        world.Step();
+        NavigationMesh::Bake({.layers = Layers::MaskOf(KXGameConst::LAY_IDX_Terrain)});
+
+        interface.emplace(world);
+        const auto panel = SceneObject::Create("GuesturePanel");
+        panel->Add<GestureInput>();
+        panel->Add<DragRecognizer>()->messageName = "OnMyDrag";
+        panel->Add<PinchRecognizer>()->messageName = "OnPinch";
+        router = panel->Add<GuestureHandler>();
+
+        const auto root = SceneObject::Create("JoyStick", interface->root->GetTransform());
+        root->GetTransform()->SetLocalPosition({-400, -200, 0});
+        root->Add<BoxCollider>()->SetSize({200, 200, 0});
+        const auto part = [&](const char* name) { return SceneObject::Create(name, root->GetTransform()); };
+        back = part("Back");
+        thumb = part("Thumb");
+        root->Add<AttributeList>()->m_lstGameObj = {back, thumb, root, part("Arrow"), panel};
+        stick = root->Add<JoyStickLogic>();
+
+        JoyStickLogic::_DragOnLand = [this](Vector3 target) { heard.landTargets.push_back(target); };
+        JoyStickLogic::_DragInSky = [this](float angle) { heard.skyAngles.push_back(angle); };
+        JoyStickLogic::_DragStopNextSkill = [this] { ++heard.stops; };
+        GfxLogicBrige::GfxEventManager().RegisterEvent(
+            GfxEventType::Gfx_GestureMouseUp,
+            GfxMyEventHandler<Vector3>([this](Vector3 at) { heard.clicks.push_back(at); }));
+        world.Step();
+    }
+
+    std::optional<TestInterface> interface;
+    Ref<NavigationAgent> agent;
+    Ref<GuestureHandler> router;
+    Ref<JoyStickLogic> stick;
+    Ref<SceneObject> back, thumb;
+    Heard heard;
+};
+
+TEST_F(SteeringTest, TheStickSteersTowardsTheFarthestPointThatAShortPathReaches) {
+    interface->Press({-400, -200});
+    ASSERT_TRUE(stick->IsOnDragMove());
+    interface->Move({0, 5});
+    EXPECT_THAT(heard.landTargets, testing::IsEmpty()) << "within the dead zone";
+    EXPECT_EQ(heard.stops, 0);
+
+    interface->Move({0, 55});
+    // Points 15 to 12 ahead miss the floor; 11 ahead is on the mesh, 0.1 inside its edge.
+    ASSERT_EQ(heard.landTargets.size(), 1u);
+    EXPECT_THAT(heard.landTargets[0], IsNear(Vector3{0, 0, 11}, 0.15f));
+    EXPECT_GE(heard.stops, 1);
+    EXPECT_THAT(thumb->GetTransform()->LocalPosition(), IsNear(Vector3{0, 60, 0}, 1e-3f));
+    EXPECT_THAT(back->GetTransform()->LocalPosition(), IsNear(Vector3{0, 10, 0}, 1e-3f))
+        << "50 behind the thumb";
+    EXPECT_NEAR(field->m_fCurYAngle, 0, 1e-4f) << "a drag that begins on the stick turns no camera";
+
+    interface->Release();
+    EXPECT_FALSE(stick->IsOnDragMove());
+    EXPECT_THAT(back->GetTransform()->LocalPosition(), IsNear(Vector3::Zero));
+    EXPECT_THAT(heard.clicks, testing::IsEmpty()) << "a touch of the stick is no world click";
+}
+
+TEST_F(SteeringTest, InTheSkyTheStickGivesACompassAngle) {
+    GfxLogicBrige::Instance().SetIsInSky(true);
+    const struct {
+        Vector2 move;
+        float angle;
+    } cases[] = {{{0, 40}, 0}, {{-40, 0}, 270}, {{-28.2842712f, 28.2842712f}, 296.3604f}};
+    for (const auto& [move, angle] : cases) {
+        heard.skyAngles.clear();
+        interface->Press({-400, -200});
+        interface->Move(move);
+        ASSERT_FALSE(heard.skyAngles.empty());
+        EXPECT_NEAR(heard.skyAngles.back(), angle, 0.01f);
+        interface->Release();
+    }
+}
+
+TEST_F(SteeringTest, ADragInTheWorldOrbitsTheCameraAndIsNoClick) {
+    interface->Press({200, 0});
+    interface->Move({10, 0}, 10);
+    // The drag starts after a quarter of a centimetre, 20 pixels here; 8 moves of 10 follow.
+    EXPECT_NEAR(field->m_fCurYAngle, 80 * 380.0f / 1280, 1e-3f);
+    EXPECT_TRUE(field->IsOnDragCamera());
+    interface->Release();
+    world.Step();
+    EXPECT_FALSE(field->IsOnDragCamera());
+    EXPECT_THAT(heard.clicks, testing::IsEmpty());
+
+    interface->Click({200, 0});
+    ASSERT_EQ(heard.clicks.size(), 1u);
+    EXPECT_THAT(heard.clicks[0], IsNear(WithZ(TestInterface::ToScreen({200, 0}))));
+}
+
+TEST_F(SteeringTest, APinchZoomsByTwoUnitsACentimetreUnlessTheStickIsHeld) {
+    const float centimetre = GestureUnits::PixelsPerCentimeter();
+    const auto pinch = [&](Vector2 from) {
+        Input::Inject(InputEvent::TouchDown(TestInterface::ToScreen(from), 1));
+        world.Step();
+        Input::Inject(InputEvent::TouchDown(TestInterface::ToScreen({300, 0}), 2));
+        world.Step();
+        Input::Inject(InputEvent::TouchMove(TestInterface::ToScreen({313, 0}), 2));  // Starts it.
+        world.Step();
+        Input::Inject(InputEvent::TouchMove(TestInterface::ToScreen({313 + centimetre, 0}), 2));
+        world.Step();
+        Input::Inject(InputEvent::TouchUp(TestInterface::ToScreen({313 + centimetre, 0}), 2));
+        Input::Inject(InputEvent::TouchUp(TestInterface::ToScreen(from), 1));
+        world.Step();
+    };
+    pinch({100, 0});
+    EXPECT_NEAR(field->m_fDesiredDistance, 6, 1e-3f) << "fingers parting bring the camera in";
+    EXPECT_TRUE(router->Pinching());
+    interface->Click({200, 0});
+    EXPECT_THAT(heard.clicks, testing::IsEmpty()) << "within half a second of the pinch";
+    world.StepFor(0.5f);
+    EXPECT_FALSE(router->Pinching());
+
+    pinch({-400, -200});
+    EXPECT_NEAR(field->m_fDesiredDistance, 6, 1e-3f) << "the stick held the first finger";
+}
+
+}  // namespace

@@ -1,0 +1,461 @@
+#include <sys/stat.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/app/Settings.h"
+#include "engine/base/Text.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Scenes.h"
+#include "host/GfxLogicBrige.h"
+#include "startup/UpdateUILogic.h"
+#include "support/EngineTest.h"
+#include "support/core/Process.h"
+#include "support/web/TestServer.h"
+#include "update/filelist/ResDownload.h"
+
+using namespace vantor;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+std::string Md5OfFile(const std::string& path) {
+    return files::Exists(path) ? Digest::OfFile(Digest::Kind::Md5, path) : "";
+}
+
+void Run(const std::vector<std::string>& line, const std::string& folder) {
+    const auto [exitCode, output] = Process::Run(line, folder);
+    if (exitCode != 0) throw Error(output);
+}
+
+/// A CDN for the file-list road, published by the real tools: the app ships version 1.0.0.0 of a small
+/// game whose view is tagged "old", and the CDN serves what each test publishes.
+class FileListCdn {
+public:
+    static constexpr const char* kPlatform = "cdn/Formal/android";
+    static constexpr const char* kBase = "cdn/Formal/BaseRes/android";
+
+    FileListCdn() {
+        server.ServeFolder(folder / "cdn");
+        folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
+        folder.Write("content/BundleData/dll/hotfix.dll.bytes",
+                     AsText(files::ReadBytes(BuildPath("tests/startup/FileListGame.dll"))));
+    }
+
+    /// The bundles and the dependency file of a version whose view carries `tag`, and `more` files.
+    std::string Build(const std::string& tag, const std::map<std::string, std::string>& more = {}) const {
+        folder.Write("content/BundleData/View.template", R"({"tag": ")" + tag + "\"}");
+        const std::string out = folder / ("bundles-" + tag);
+        Run({BuildPath("bin/orvalen-bundle"), "build", "content", out}, folder.Path());
+        files::Remove(out + "/client.txt");
+        for (const auto& [name, content] : more) files::Replace(out + "/" + name, content);
+        return out;
+    }
+
+    /// The file list of a folder's files, as the tools of a studio would write it.
+    static std::string FileList(const std::string& bundles) {
+        std::string list;
+        for (const std::string& name : files::ListBelow(bundles)) {
+            const std::string path = bundles + "/" + name;
+            list += fmt::format(R"({{"fn":"{}","md":"{}","size":{}}})", name, Md5OfFile(path),
+                                *files::SizeOf(path));
+            list += "\n";
+        }
+        return list;
+    }
+
+    /// Serves a version: its version file, its file list and its files.
+    void Publish(const std::string& version, const std::string& bundles, int featureBits = 0) const {
+        for (const std::string& name : files::ListBelow(bundles)) {
+            files::Copy(bundles + "/" + name, folder / (std::string(kPlatform) + "/Res/" + name));
+        }
+        folder.Write(std::string(kPlatform) + "/UpdateInfo.txt", FileList(bundles));
+        folder.Write(std::string(kPlatform) + "/VersionInfo.txt",
+                     fmt::format("{}\nstore\n{}", version, featureBits));
+    }
+
+    /// Puts the base resources of version 1.0.0.0, as a full app package holds them, into archives made
+    /// by the zip program: the version file and the list in the first, the bundles spread over all.
+    void PublishBase(const std::string& bundles, int archives) const {
+        const std::string stage = folder / "stage";
+        files::RemoveFolder(stage);
+        std::string list = R"({"routes": [{"appVer": "1.0.0.1", "baseVer": "1.0.0.0", "route": "other"},
+                                           {"appVer": "1.0.0.0", "baseVer": "1.0.0.0", "route": "r1"}]})";
+        folder.Write(std::string(kBase) + "/PatchPath.txt", list);
+        std::string patches;
+        const auto names = files::ListBelow(bundles);
+        for (int i = 0; i < archives; ++i) {
+            const std::string part = fmt::format("{}/{}", stage, i);
+            if (i == 0) {
+                files::Replace(part + "/VersionInfo.txt", "1.0.0.0");
+                files::Replace(part + "/UpdateInfo.txt", FileList(bundles));
+            }
+            for (size_t n = i; n < names.size(); n += archives) {
+                files::Copy(bundles + "/" + names[n], part + "/Res/" + names[n]);
+            }
+            const std::string archive = folder / fmt::format("{}/r1/base{}.zip", kBase, i);
+            files::MakeFolders(files::FolderOf(archive));
+            Run({"zip", "-q", "-r", archive, "."}, part);
+            patches += fmt::format(R"({}{{"name": "base{}.zip", "md5": "{}", "size": "{}"}})", i ? "," : "",
+                                   i, Md5OfFile(archive), *files::SizeOf(archive));
+        }
+        folder.Write(std::string(kBase) + "/r1/PatchCfg.txt",
+                     R"({"version": "1", "patchs": [)" + patches + "]}");
+    }
+
+    std::string Path(std::string_view name) const { return folder / name; }
+
+    TempFolder folder;
+    TestServer server;
+};
+
+/// A device with an app package of version 1.0.0.0, and the real file-list edition of the client.
+class FileListClient {
+public:
+    FileListClient(const FileListCdn& cdn, bool isMinimal) : m_cdn(cdn) {
+        files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
+        world.AddToPackage("StreamingAssets/VersionInfo.txt",
+                           isMinimal ? "1.0.0.0\nstore\n1" : "1.0.0.0\nstore\n0");
+        if (isMinimal) return;
+        const std::string bundles = cdn.Build("old");
+        for (const std::string& name : files::ListBelow(bundles)) {
+            files::Copy(bundles + "/" + name, world.folder / "app/StreamingAssets/AssetBundles/" + name);
+        }
+        world.AddToPackage("StreamingAssets/UpdateInfo.txt", FileListCdn::FileList(bundles));
+    }
+
+    /// The client, which presses OK in every third of a second when `agrees`, for at most `frames`.
+    std::vector<std::string> Line(const std::string& device, bool agrees, int frames = 6000,
+                                  const std::vector<std::string>& more = {}) const {
+        std::string presses;
+        for (int frame = 10; agrees && frame < 6000; frame += 20) {
+            presses += fmt::format("{0} down 565 203\n{1} up 565 203\n", frame, frame + 1);
+        }
+        std::vector<std::string> line = {BuildPath("bin/orvalen-filelist"),
+                                         "--no-draw",
+                                         "--size",
+                                         "960x540",
+                                         "--app",
+                                         world.folder / "app",
+                                         "--data",
+                                         world.folder / "data",
+                                         "--device",
+                                         device,
+                                         "--frames",
+                                         std::to_string(frames),
+                                         "--fps",
+                                         "60",
+                                         "--input",
+                                         world.folder.Write("presses.input", presses),
+                                         "--set",
+                                         "cdn.main=" + m_cdn.server.Url()};
+        line.insert(line.end(), more.begin(), more.end());
+        return line;
+    }
+
+    std::string Start(const std::string& device, bool agrees, int frames = 6000,
+                      const std::vector<std::string>& more = {}) const {
+        const auto [exitCode, output] = Process::Run(Line(device, agrees, frames, more));
+        EXPECT_EQ(exitCode, 0) << output;
+        return output;
+    }
+
+    std::string Stored(const std::string& name) const {
+        return files::ReadText(world.folder / "data/files/" + name);
+    }
+    bool IsStored(const std::string& name) const {
+        return files::Exists(world.folder / "data/files/" + name);
+    }
+
+    /// Whether the files of a list are those that the client reads: from the resource folder, or else
+    /// from the app, by MD5.
+    ::testing::AssertionResult HoldsList(const std::string& list) const {
+        for (const std::string_view line : text::Split(list, '\n')) {
+            if (line.empty()) continue;
+            const auto entry = nlohmann::json::parse(line);
+            const std::string name = entry["fn"];
+            std::string path = world.folder / "data/files/Res/Res/" + name;
+            if (!files::Exists(path)) path = world.folder / "app/StreamingAssets/AssetBundles/" + name;
+            if (Md5OfFile(path) != entry["md"]) return testing::AssertionFailure() << name;
+        }
+        return testing::AssertionSuccess();
+    }
+
+    TestWorld world;
+
+private:
+    const FileListCdn& m_cdn;
+};
+
+class FileListRoadTest : public testing::TestWithParam<const char*> {
+protected:
+    /// Of the resources that a file list names.
+    int ResourceRequests() const {
+        int count = 0;
+        for (const auto& request : cdn.server.Requests())
+            count += request.path.starts_with("/Formal/android/Res/");
+        return count;
+    }
+
+    FileListCdn cdn;
+};
+
+TEST_P(FileListRoadTest, AFullAppDownloadsOnlyWhatChangedAfterTheQuestion) {
+    const FileListClient client(cdn, false);
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    EXPECT_THAT(client.Start(GetParam(), false, 120), Not(HasSubstr("game ")));
+    EXPECT_EQ(ResourceRequests(), 0) << "before OK";
+
+    EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers False False"));
+    EXPECT_EQ(ResourceRequests(), 2) << "the view's bundle and the dependency file";
+    EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
+    EXPECT_TRUE(client.HoldsList(files::ReadText(cdn.Path("cdn/Formal/android/UpdateInfo.txt"))));
+
+    EXPECT_THAT(client.Start(GetParam(), false), HasSubstr("game 1.0.0.1 new servers False False True zip"));
+    EXPECT_EQ(ResourceRequests(), 2);
+    EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 2);
+}
+
+TEST_P(FileListRoadTest, WithoutTheAppsListEveryListedFileIsDownloaded) {
+    const FileListClient client(cdn, false);
+    files::Remove(client.world.folder / "app/StreamingAssets/UpdateInfo.txt");
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers"));
+    EXPECT_EQ(ResourceRequests(), 3);
+}
+
+TEST_P(FileListRoadTest, AMinimalAppUnpacksItsBaseArchivesAndThenUpdates) {
+    const FileListClient client(cdn, true);
+    cdn.PublishBase(cdn.Build("old", {{"Sub/deep.txt", "deep"}}), 2);
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers False False"));
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip"), 1);
+    EXPECT_EQ(client.Stored("Res/Res/Sub/deep.txt"), "deep");
+    EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
+    EXPECT_FALSE(files::IsFolder(client.world.folder / "data/cache/Res"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, FileListRoadTest, testing::Values("desktop", "android", "ios"),
+                         [](const auto& info) { return info.param; });
+
+class FileListClientTest : public testing::Test {
+protected:
+    FileListCdn cdn;
+};
+
+TEST_F(FileListClientTest, AForcedAppUpdateOpensTheDownloadAddressAndGoesNoFurther) {
+    const FileListClient client(cdn, false);
+    cdn.Publish("1.1.0.1", cdn.Build("new"));
+    cdn.folder.Write("cdn/Formal/multi/downloadCfg.txt", R"({"channelInfo": [
+        {"id": "Vantor", "appVer": "0.9", "force": "true", "url": "http://127.0.0.1/old"},
+        {"id": "Vantor", "appVer": "1.0.0.0", "force": "true", "url": "http://127.0.0.1/new-app"}]})");
+    const std::string opened = client.world.folder / "opened.txt";
+    const std::string browser =
+        client.world.folder.Write("browser", "#!/bin/sh\necho \"$1\" > '" + opened + "'\n");
+    chmod(browser.c_str(), 0755);
+
+    const std::string output = client.Start("desktop", true, 300, {"--set", "device.browser=" + browser});
+    EXPECT_THAT(output, Not(HasSubstr("game ")));
+    EXPECT_EQ(files::ReadText(opened), "http://127.0.0.1/new-app\n");
+    EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 0);
+}
+
+TEST_F(FileListClientTest, AnAppNewerThanItsResourcesClearsThemAndTheFeatureBitsChooseTheLoader) {
+    const FileListClient client(cdn, false);
+    client.world.folder.Write("data/files/VersionInfo.txt", "1.0.0.3\r\n");
+    client.world.folder.Write("data/files/Res/Res/bd_view.ab", "stale");
+    client.world.AddToPackage("StreamingAssets/VersionInfo.txt", "1.0.0.4\nstore\n0");
+    cdn.Publish("1.0.0.4", cdn.Build("new"), 8 + 16);
+
+    const std::string output = client.Start("android", false);
+    EXPECT_THAT(output, HasSubstr("game 1.0.0.4 old servers True True"));
+    EXPECT_THAT(output, HasSubstr("### AndroidGameLoad.LoadDll"));
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+    EXPECT_FALSE(client.IsStored("Res/Res/bd_view.ab"));
+}
+
+/// Incompressible content, so that copying and unpacking take a while.
+std::map<std::string, std::string> Noise(int count, size_t size) {
+    std::mt19937 random(7);
+    std::map<std::string, std::string> found;
+    for (int i = 0; i < count; ++i) {
+        std::string content(size, 0);
+        std::ranges::generate(content, random);
+        found[fmt::format("noise{:03}.bin", i)] = content;
+    }
+    return found;
+}
+
+TEST_F(FileListClientTest, AKillWhileCopyingIsRepairedByTheNextStart) {
+    const FileListClient client(cdn, false);
+    const std::string bundles = cdn.Build("new", Noise(60, 1 << 20));
+    cdn.Publish("1.0.0.1", bundles);
+
+    Process first(client.Line("desktop", true));
+    ASSERT_TRUE(first.WaitForOutput("### CopyResToPersistenPath"));
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait().exitCode, 128 + SIGKILL);
+    ASSERT_FALSE(client.IsStored("VersionInfo.txt")) << "the copy had ended before the kill";
+
+    const auto downloads = cdn.server.Requests().size();
+    EXPECT_THAT(client.Start("desktop", false), HasSubstr("game 1.0.0.1 new servers"));
+    EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
+    const auto requests = cdn.server.Requests();
+    for (size_t i = downloads; i < requests.size(); ++i) {
+        EXPECT_FALSE(requests[i].path.starts_with("/Formal/android/Res/"))
+            << "downloaded again: " << requests[i].path;
+    }
+}
+
+TEST_F(FileListClientTest, AKillWhileUnpackingIsRepairedByTheNextStart) {
+    const FileListClient client(cdn, true);
+    const std::string bundles = cdn.Build("old", Noise(60, 1 << 20));
+    cdn.PublishBase(bundles, 1);
+    cdn.Publish("1.0.0.0", bundles);
+
+    Process first(client.Line("desktop", true));
+    ASSERT_TRUE(first.WaitForOutput("### UnZipFileCo extract file count"));
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait().exitCode, 128 + SIGKILL);
+    ASSERT_FALSE(client.IsStored("VersionInfo.txt")) << "the unpacking had ended before the kill";
+
+    EXPECT_THAT(client.Start("desktop", false), HasSubstr("game 1.0.0.0 old servers"));
+    EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
+}
+
+/// The start screen of the file-list edition in this process, whose clock the test steps.
+class FileListScreenTest : public testing::Test {
+protected:
+    explicit FileListScreenTest(bool isMinimal = false) : client(cdn, isMinimal) {
+        TestBuildFlags().IsUseQuillo = false;
+        Settings::Override("cdn.main", cdn.server.Url());
+    }
+
+    void Open() {
+        client.world.Start();
+        Scenes::LoadNow("Start");
+        screen = SceneObject::Find("StartScreen")->Get<UpdateUILogic>();
+    }
+    bool IsAsking() const { return screen->m_MessageBox->IsActive(); }
+    /// After a second, since a button ignores a press that follows another too soon.
+    void PressOk() {
+        client.world.StepFor(1);
+        SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    }
+    UpdateStep Step() const { return screen->m_ResDownload->CurUpdateStep(); }
+    std::string Tip() const { return screen->m_LblTips->Text(); }
+
+    LogCapture log;
+    FileListCdn cdn;
+    FileListClient client;
+    Ref<UpdateUILogic> screen;
+};
+
+TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    int requests = 0;
+    cdn.server.SetScript([&](const auto& request, TestServer::Reply& reply) {
+        if (request.path != "/Formal/android/Res/bd_view.ab") return;
+        reply.status = 503;
+        if (requests++ == 0) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return cdn.server.Count("/Formal/android/Res/bd_view.ab") == 1; }));
+    client.world.StepFor(0.3f);
+    EXPECT_EQ(Tip(), "Downloading the update…");
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::MatchesRegex("[0-9]+ of 0 KiB at 0 KiB/s .* version 1.0.0.1"));
+    cdn.server.Release();
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        ASSERT_TRUE(client.world.StepUntil([&] { return Step() == UpdateStep::ReTryDownLoadRes; }));
+        EXPECT_THAT(Tip(), HasSubstr("could not be downloaded"));
+        EXPECT_FALSE(IsAsking());
+        client.world.StepFor(2.9f, 0.05f);
+        EXPECT_EQ(Step(), UpdateStep::ReTryDownLoadRes) << "retried too early";
+        client.world.StepFor(0.2f, 0.05f);
+    }
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/Res/bd_view.ab"), 3 * 2) << "each on both roots";
+    const std::string failure = screen->errorTipLab->Text();
+    EXPECT_THAT(failure, testing::MatchesRegex(".*/Formal/android/Res/bd_view.ab\\?[0-9]+\n.*503.*\n"));
+    const auto logs = files::ListBelow(client.world.folder / "data/files/Res");
+    ASSERT_THAT(logs, testing::Contains(testing::MatchesRegex("resdl_[0-9]{12}[.]log")));
+    for (const std::string& name : logs) {
+        if (name.starts_with("resdl_")) {
+            EXPECT_EQ(client.Stored("Res/" + name), failure);
+        }
+    }
+
+    cdn.server.SetScript({});
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/Res/bd_view.ab"), 3 * 2 + 1);
+    EXPECT_EQ(GfxLogicBrige::Instance().GameVersion, "1.0.0.1");
+}
+
+class BaseArchiveScreenTest : public FileListScreenTest {
+protected:
+    BaseArchiveScreenTest() : FileListScreenTest(true) {
+        cdn.PublishBase(cdn.Build("old"), 2);
+        cdn.Publish("1.0.0.0", cdn.Build("old"));
+    }
+};
+
+TEST_F(BaseArchiveScreenTest, AStalledDownloadOrAFullDiskBringsTheBoxAndOkTriesAgain) {
+    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
+        if (request.path.ends_with("base1.zip")) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_THAT(screen->m_lblMessageTips->Text(),
+                testing::MatchesRegex(
+                    ".*[[]ff0000[]] Please free at least 0[.][0-9]+ MiB of storage first[.][[]-[]]"));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil(
+        [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip") == 1; }));
+    client.world.StepFor(29, 0.5f);
+    EXPECT_FALSE(IsAsking());
+    client.world.StepFor(1.5f, 0.5f);
+    ASSERT_TRUE(IsAsking());
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The download failed: No data has arrived for 30 seconds.");
+
+    cdn.server.SetScript({});
+    cdn.server.Release();
+    PressOk();
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return Tip() == "Unpacking the base resources… This costs no data."; }));
+    FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_TRUE(FileFaults::Clear());
+    EXPECT_EQ(Tip(), "The storage is full. Please free some space and try again.");
+    EXPECT_EQ(screen->m_lblMessageTips->Text(),
+              "The base resources could not be unpacked. Tap OK to try again.");
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip"), 2);
+}
+
+TEST_F(BaseArchiveScreenTest, AnArchiveThatKeepsFailingItsMd5IsReportedAfterThreeDownloads) {
+    const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
+    const std::string md5 = Md5OfFile(cdn.Path("cdn/Formal/BaseRes/android/r1/base1.zip"));
+    files::Replace(list, text::Replace(files::ReadText(list), md5, text::ToLower(md5)));
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The download failed: base1.zip does not match its MD5");
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base1.zip"), 3);
+    EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+}
+}  // namespace
