@@ -1,5 +1,6 @@
 #include "scene/SceneLogic.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
 #include "engine/meta/Type.h"
 #include "engine/render/Camera.h"
@@ -25,8 +26,11 @@ void SceneLogic::OnWake() {
     }
     GfxLogicBrige::Instance().SceneLogic = this;
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_OnSceneLogicStart);
-    // The engine has no audio listener on cameras; only the field of view is left to set.
-    if (camera) camera->fieldOfView = 60;
+    if (camera) {
+        if (const Ref<AudioListener> listener = camera->Owner()->Get<AudioListener>())
+            listener->SetEnabled(false);
+        camera->fieldOfView = 60;
+    }
 }
 
 void SceneLogic::OnDestroy() {

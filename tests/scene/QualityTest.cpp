@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/QualitySettings.h"
 #include "host/GfxLogicBrige.h"
@@ -115,6 +116,14 @@ TEST_F(QualityTest, EffectQualitySwitchesTaggedChildrenInTurn) {
     EXPECT_EQ(collection->CurrentSetting(), 0) << "an inactive effect keeps its state";
     root->SetActive(true);
     EXPECT_TRUE(parts[EffectMode::High]->IsActiveSelf()) << "and catches up when enabled";
+
+    // The speed reaches the particles of every part, the inactive ones too, and of no other object.
+    const auto loose = SceneObject::Create("Loose", root->GetTransform())->Add<ParticleSystem>();
+    for (auto& [mode, part] : parts) part->Add<ParticleSystem>();
+    parts[EffectMode::High]->SetActive(false);
+    collection->SetEffectSpeed(0.5f);
+    for (auto& [mode, part] : parts) EXPECT_EQ(part->Get<ParticleSystem>()->simulationSpeed, 0.5f);
+    EXPECT_EQ(loose->simulationSpeed, 1);
 }
 
 TEST_F(QualityTest, MainInterfaceEffectsFollowTheirAlphaAndAnEditorPinsTheQuality) {

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "host/GfxLogicBrige.h"
 #include "scene/SceneLogic.h"
@@ -24,7 +25,9 @@ TEST_F(SceneLogicTest, PreparesTheMainCameraAndAnnouncesTheScene) {
     const auto camera = SceneObject::Create("Main Camera")->Add<Camera>();
     camera->background = Color::Blue;
     camera->fieldOfView = 40;
+    const auto listener = camera->Owner()->Add<AudioListener>();
     const auto logic = SceneObject::Create("Scene")->Add<SceneLogic>();
+    EXPECT_FALSE(listener->Enabled());
     EXPECT_EQ(logic->MainCameraObj(), camera->Owner());
     EXPECT_EQ(camera->background, Color::Black);
     EXPECT_TRUE(camera->allowsHdr);

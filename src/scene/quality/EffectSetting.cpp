@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/meta/Type.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "host/GfxPlayerPrefsData.h"
 #include "host/ShaderProp.h"
@@ -70,7 +71,10 @@ void EffectSettingCollection::SetEffectActive(EffectMode mode, bool active) {
 }
 
 void EffectSettingCollection::SetEffectSpeed(float scale) {
-    Log::Warning("the effect \"{}\" has no particles to run at {} times their speed", Name(), scale);
+    for (const Ref<EffectSetting> setting : Owner()->GetAllInChildren<EffectSetting>(true)) {
+        if (const Ref<ParticleSystem> particles = setting->Owner()->Get<ParticleSystem>())
+            particles->simulationSpeed = scale;
+    }
 }
 
 // EffectSettingManager
