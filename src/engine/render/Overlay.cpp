@@ -104,7 +104,7 @@ public:
         io.DisplaySize = ImVec2(Screen::Width(), Screen::Height());
         io.DeltaTime = std::max(Clock::UnscaledDelta(), 1e-6f);
         TakeInput(io);
-        m_lastControls = std::exchange(m_controls, {});
+        m_controls.clear();
         m_areas = 0;
         ImGui::NewFrame();
         ImGui::SetNextWindowPos({0, 0});
@@ -126,6 +126,7 @@ public:
     }
 
     void Label(std::string_view text, const Overlay::TextStyle& style) {
+        KeepInRow();
         m_glyphs.Want(text);
         ImGui::SetWindowFontScale(std::max(style.size, 1.0f) / ImGui::GetFont()->FontSize);
         ImGui::PushStyleColor(ImGuiCol_Text,
@@ -135,8 +136,8 @@ public:
     }
 
     std::optional<Vector2> ControlAt(std::string_view text) const {
-        const auto found = m_lastControls.find(text);
-        if (found == m_lastControls.end()) return std::nullopt;
+        const auto found = m_controls.find(text);
+        if (found == m_controls.end()) return std::nullopt;
         return Vector2{found->second.x, Screen::Height() - found->second.y};
     }
 
@@ -312,7 +313,8 @@ private:
     std::vector<Color> m_colors;
     std::vector<std::uint32_t> m_indices;
 
-    std::map<std::string, Vector2, std::less<>> m_controls, m_lastControls;  ///< Centres, from the top left.
+    std::map<std::string, Vector2, std::less<>>
+        m_controls;  ///< Centres of the last frame's, from the top left.
     std::optional<int> m_dragged;
     std::vector<char> m_rows;  ///< Whether the next control is the row's first.
     Color m_tint = Color::White;
