@@ -367,8 +367,10 @@ void ABTest::Finish(bool /*hasLoaded*/) {
 void ABTest::TryWriteLogToFile() {
     Log::Error("自动加载结束 {0}", Clock::LocalNow().ToText());
     std::ranges::stable_sort(loadDebugLst, std::greater{}, &LoadDebugInfo::mUseTime);
-    const std::string name = fmt::format("ABTest_{}.txt", NameOf(CurAssetType));
-    const std::string file = EnvUtils::IsVantor_Editor() ? name : App::PersistentFolder() + "/" + name;
+    const std::string file =
+        EnvUtils::IsVantor_Editor()
+            ? fmt::format("ABTest_{0}.txt", NameOf(CurAssetType))
+            : fmt::format("{0}/ABTest_{1}.txt", App::PersistentFolder(), NameOf(CurAssetType));
     std::string lines;
     for (const LoadDebugInfo& info : loadDebugLst) {
         lines += fmt::format("{}\t{}\t{}\t{}\n", info.mResPath, info.mUseTime,
