@@ -108,8 +108,8 @@ TEST(BundleToolTest, BuildsATreeTheSameEachTime) {
     ASSERT_EQ(RunTool({"build", folder / "in", folder / "text", "--text"}).exitCode, 0);
 
     const auto names = files::ListBelow(folder / "one");
-    EXPECT_THAT(names, ElementsAre("bd_dll_hotfix.dll.ab", "bd_icon_1_a.png.ab", "bd_tables_korea_pack.ab",
-                                   "bd_ui_main.ab", "client.txt", "dep.all"));
+    EXPECT_THAT(names, ElementsAre("abdetail.info", "bd_dll_hotfix.dll.ab", "bd_icon_1_a.png.ab",
+                                   "bd_tables_korea_pack.ab", "bd_ui_main.ab", "client.txt", "dep.all"));
     for (const std::string& name : names)
         EXPECT_EQ(files::ReadBytes(folder / ("one/" + name)), files::ReadBytes(folder / ("two/" + name)));
 

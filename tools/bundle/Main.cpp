@@ -4,6 +4,7 @@
 #include "bundle/writer/ContentTree.h"
 #include "content/format/EncryUtil.h"
 #include "engine/io/Files.h"
+#include "update/firstpackage/ResTool.h"
 
 using namespace vantor;
 
@@ -20,6 +21,7 @@ struct CommandLine {
     bool isText = false;
     bool scrambles = false;
     int key = MyStream::kDefaultKey;
+    std::string dataFolder = ".";
 };
 
 /// A file below an "Assets" folder keeps its path from there, so that other bundles can refer to it.
@@ -41,6 +43,7 @@ void Build(const CommandLine& line) {
                         {line.isText ? BundleWriter::Form::Text : BundleWriter::Form::Binary, line.Key()});
     tree.WriteTo(writer);
     writer.Finish();
+    files::Replace(line.output + "/abdetail.info", tree.DetailFile(writer));
     fmt::print(stderr, "wrote {} bundles to {}\n", writer.Entries().size(), line.output);
 }
 
@@ -58,12 +61,39 @@ int Run(int argumentCount, char** arguments) {
         ->check(CLI::ExistingFile);
     pack->callback([&] { Pack(line); });
 
-    CLI::App* build =
-        app.add_subcommand("build", "Write every bundle of a content tree, dep.all and client.txt");
+    CLI::App* build = app.add_subcommand(
+        "build", "Write every bundle of a content tree, dep.all, client.txt and abdetail.info");
     build->add_option("SOURCE", line.source, "The folder that stands for \"Assets\"")->required();
     build->add_option("OUT", line.output, "The folder to write to")->required();
     build->add_flag("--text", line.isText, "Write dep.all in its text form");
     build->callback([&] { Build(line); });
+
+    // The first-package commands work in the current folder, where the editor left its record.
+    const struct {
+        const char* name;
+        const char* description;
+        void (*run)(const std::string& dataFolder);
+    } firstPackageCommands[] = {
+        {"split",
+         "From collect_editor_res.txt, lb_pkg_res.txt and lb_in_pkg_small_res.txt, write the bundles left "
+         "out of the app package (lb_origin_cfg_android_.txt, lb_origin_cfg_ios_.txt) and those kept in it "
+         "(lb_inapk_ab.txt); lb_inapkres_level.txt holds the highest role level kept",
+         ResTool::GenerateLBCfg},
+        {"small",
+         "Write the assets and bundles below 30 KiB in StreamingAssets/AssetBundles "
+         "(lb_in_pkg_small_res.txt, lb_in_pkg_small_ab.txt)",
+         ResTool::CollectSmallAB},
+        {"missing",
+         "Write the assets of the bundles of lb_downloadMissing.txt to lb_downloadMissing_debug.txt",
+         ResTool::PaseABNameToDebugName},
+    };
+    for (const auto& command : firstPackageCommands) {
+        CLI::App* sub = app.add_subcommand(command.name, command.description);
+        sub->add_option("--data", line.dataFolder, "The folder of abdetail.info")
+            ->check(CLI::ExistingDirectory)
+            ->capture_default_str();
+        sub->callback([&line, run = command.run] { run(line.dataFolder); });
+    }
 
     for (CLI::App* command : {pack, build}) {
         CLI::Option* scramble =

@@ -9,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/device/Input.h"
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
@@ -91,8 +92,10 @@ private:
 class Canvas {
 public:
     Canvas() {
-        ImGui::GetIO().IniFilename = nullptr;
-        ImGui::GetIO().BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        for (size_t i = 0; i < kKeys.size(); ++i) io.KeyMap[kKeys[i].first] = static_cast<int>(i);
     }
 
     void Begin() {
@@ -100,6 +103,9 @@ public:
         ImGuiIO& io = ImGui::GetIO();
         io.DisplaySize = ImVec2(Screen::Width(), Screen::Height());
         io.DeltaTime = std::max(Clock::UnscaledDelta(), 1e-6f);
+        TakeInput(io);
+        m_controls.clear();
+        m_areas = 0;
         ImGui::NewFrame();
         ImGui::SetNextWindowPos({0, 0});
         ImGui::SetNextWindowSize(io.DisplaySize);
@@ -120,6 +126,7 @@ public:
     }
 
     void Label(std::string_view text, const Overlay::TextStyle& style) {
+        KeepInRow();
         m_glyphs.Want(text);
         ImGui::SetWindowFontScale(std::max(style.size, 1.0f) / ImGui::GetFont()->FontSize);
         ImGui::PushStyleColor(ImGuiCol_Text,
@@ -128,7 +135,150 @@ public:
         ImGui::PopStyleColor();
     }
 
+    std::optional<Vector2> ControlAt(std::string_view text) const {
+        const auto found = m_controls.find(text);
+        if (found == m_controls.end()) return std::nullopt;
+        return Vector2{found->second.x, Screen::Height() - found->second.y};
+    }
+
+    Rect Window(int id, Rect rect, const Color& tint, bool isDraggable,
+                const std::function<void()>& contents) {
+        const ImGuiIO& io = ImGui::GetIO();
+        const bool isPressedOn = ImGui::IsMouseClicked(0) && rect.Contains({io.MousePos.x, io.MousePos.y});
+        if (isDraggable && isPressedOn) {
+            m_dragged = id;  // It moves from the next frame on, where the pointer was pressed.
+        } else if (m_dragged == id && ImGui::IsMouseDown(0)) {
+            rect.x += io.MouseDelta.x;
+            rect.y += io.MouseDelta.y;
+        } else if (m_dragged == id) {
+            m_dragged.reset();
+        }
+
+        m_tint = tint;
+        ImGui::SetNextWindowPos({rect.x, rect.y});
+        ImGui::SetNextWindowSize({rect.width, rect.height});
+        ImGui::PushStyleColor(ImGuiCol_WindowBg,
+                              ImVec4(0.1f * tint.r, 0.1f * tint.g, 0.1f * tint.b, 0.6f * tint.a));
+        ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
+        ImGui::Begin(
+            fmt::format("##window{}", id).c_str(), nullptr,
+            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::PopStyleVar();
+        contents();
+        ImGui::End();
+        ImGui::PopStyleColor();
+        m_tint = Color::White;
+        return rect;
+    }
+
+    void LabelIn(const Rect& rect, std::string_view text, const Overlay::TextStyle& style) {
+        m_glyphs.Want(text);
+        ImGui::SetWindowFontScale(std::max(style.size, 1.0f) / ImGui::GetFont()->FontSize);
+        const ImVec2 size = ImGui::CalcTextSize(text.begin(), text.end());
+        ImGui::SetCursorPos({rect.x + (rect.width - size.x) / 2, rect.y + (rect.height - size.y) / 2});
+        PushText(style.color);
+        ImGui::TextUnformatted(text.begin(), text.end());
+        ImGui::PopStyleColor();
+    }
+
+    void BeginArea(const Rect& rect) {
+        ImGui::SetNextWindowPos({rect.x, rect.y});
+        ImGui::SetNextWindowSize({rect.width, rect.height});
+        ImGui::Begin(fmt::format("##area{}", m_areas++).c_str(), nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
+    }
+
+    void EndArea() { ImGui::End(); }
+
+    void BeginRow() {
+        ImGui::BeginGroup();
+        m_rows.push_back(1);
+    }
+
+    void EndRow() {
+        m_rows.pop_back();
+        ImGui::EndGroup();
+    }
+
+    bool Button(std::string_view text, float width, int id) {
+        KeepInRow();
+        m_glyphs.Want(text);
+        ImGui::SetWindowFontScale(m_buttonSize / ImGui::GetFont()->FontSize);
+        ImGui::PushStyleVar(ImGuiStyleVar_ButtonTextAlign, {m_buttonAlignment.x, m_buttonAlignment.y});
+        const bool isPressed = ImGui::Button(fmt::format("{}##{}", text, id).c_str(), {width, 0});
+        ImGui::PopStyleVar();
+        Remember(text);
+        return isPressed;
+    }
+
+    bool Toggle(bool isOn, std::string_view text) {
+        KeepInRow();
+        m_glyphs.Want(text);
+        ImGui::SetWindowFontScale(m_buttonSize / ImGui::GetFont()->FontSize);
+        ImGui::Checkbox(std::string(text).c_str(), &isOn);
+        Remember(text);
+        return isOn;
+    }
+
+    void TextField(std::string& text, float width) {
+        KeepInRow();
+        m_glyphs.Want(text);
+        std::array<char, 512> buffer{};
+        text.copy(buffer.data(), buffer.size() - 1);
+        ImGui::SetNextItemWidth(width > 0 ? width : -1);
+        ImGui::InputText(fmt::format("##field{}", m_areas).c_str(), buffer.data(), buffer.size());
+        text = buffer.data();
+        m_glyphs.Want(text);
+    }
+
+    void TextArea(std::string_view text, Vector2 size) {
+        KeepInRow();
+        m_glyphs.Want(text);
+        ImGui::SetWindowFontScale(1);
+        ImGui::BeginChild(fmt::format("##text{}", m_areas).c_str(), {size.x, size.y}, true);
+        ImGui::TextUnformatted(text.begin(), text.end());
+        ImGui::EndChild();
+    }
+
+    void SetButtonStyle(float size, Vector2 alignment) {
+        m_buttonSize = size;
+        m_buttonAlignment = alignment;
+    }
+
 private:
+    static constexpr std::array<std::pair<ImGuiKey, Key>, 8> kKeys = {{{ImGuiKey_Backspace, Key::Backspace},
+                                                                       {ImGuiKey_Delete, Key::Delete},
+                                                                       {ImGuiKey_LeftArrow, Key::Left},
+                                                                       {ImGuiKey_RightArrow, Key::Right},
+                                                                       {ImGuiKey_Home, Key::Home},
+                                                                       {ImGuiKey_End, Key::End},
+                                                                       {ImGuiKey_Enter, Key::Return},
+                                                                       {ImGuiKey_Escape, Key::Escape}}};
+
+    /// The pointer and the keys, as the engine settled them for this frame.
+    static void TakeInput(ImGuiIO& io) {
+        const Vector2 pointer = Input::PointerPosition();
+        io.MousePos = {pointer.x, Screen::Height() - pointer.y};
+        io.MouseDown[0] = Input::IsHeld(Key::MouseLeft);
+        for (size_t i = 0; i < kKeys.size(); ++i) io.KeysDown[i] = Input::WasTyped(kKeys[i].second);
+        if (!Input::TypedText().empty()) io.AddInputCharactersUTF8(Input::TypedText().c_str());
+    }
+
+    void KeepInRow() {
+        if (!m_rows.empty() && !std::exchange(m_rows.back(), char{0})) ImGui::SameLine();
+    }
+
+    void PushText(const Color& color) {
+        const Color tinted = color * m_tint;
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(tinted.r, tinted.g, tinted.b, tinted.a));
+    }
+
+    void Remember(std::string_view text) {
+        const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+        m_controls.try_emplace(std::string(text), Vector2{(min.x + max.x) / 2, (min.y + max.y) / 2});
+    }
+
     void Draw(const ImDrawList& list) {
         m_positions.clear();
         m_uvs.clear();
@@ -162,6 +312,15 @@ private:
     std::vector<Vector2> m_uvs;
     std::vector<Color> m_colors;
     std::vector<std::uint32_t> m_indices;
+
+    std::map<std::string, Vector2, std::less<>>
+        m_controls;  ///< Centres of the last frame's, from the top left.
+    std::optional<int> m_dragged;
+    std::vector<char> m_rows;  ///< Whether the next control is the row's first.
+    Color m_tint = Color::White;
+    int m_areas = 0;
+    float m_buttonSize = 16;
+    Vector2 m_buttonAlignment{0.5f, 0.5f};
 };
 
 struct State {
@@ -187,10 +346,64 @@ void Overlay::DrawAll() {
     canvas->End();
 }
 
-void Overlay::Label(std::string_view text, const TextStyle& style) {
+static Canvas& CanvasNow() {
     auto& state = Forever<State>();
-    if (!state.isDrawing) throw Error("a label can be drawn only in OnOverlay");
-    state.canvas->Label(text, style);
+    if (!state.isDrawing) throw Error("overlays draw only in OnOverlay");
+    return *state.canvas;
+}
+
+std::optional<Vector2> Overlay::ControlAt(std::string_view text) {
+    const auto& canvas = Forever<State>().canvas;
+    return canvas ? canvas->ControlAt(text) : std::nullopt;
+}
+
+void Overlay::Label(std::string_view text, const TextStyle& style) {
+    CanvasNow().Label(text, style);
+}
+
+Rect Overlay::Window(int id, const Rect& rect, const Color& tint, bool isDraggable,
+                     const std::function<void()>& contents) {
+    return CanvasNow().Window(id, rect, tint, isDraggable, contents);
+}
+
+void Overlay::LabelIn(const Rect& rect, std::string_view text, const TextStyle& style) {
+    CanvasNow().LabelIn(rect, text, style);
+}
+
+void Overlay::BeginArea(const Rect& rect) {
+    CanvasNow().BeginArea(rect);
+}
+
+void Overlay::EndArea() {
+    CanvasNow().EndArea();
+}
+
+void Overlay::BeginRow() {
+    CanvasNow().BeginRow();
+}
+
+void Overlay::EndRow() {
+    CanvasNow().EndRow();
+}
+
+bool Overlay::Button(std::string_view text, float width, int id) {
+    return CanvasNow().Button(text, width, id);
+}
+
+bool Overlay::Toggle(bool isOn, std::string_view text) {
+    return CanvasNow().Toggle(isOn, text);
+}
+
+void Overlay::TextField(std::string& text, float width) {
+    CanvasNow().TextField(text, width);
+}
+
+void Overlay::TextArea(std::string_view text, Vector2 size) {
+    CanvasNow().TextArea(text, size);
+}
+
+void Overlay::SetButtonStyle(float size, Vector2 alignment) {
+    CanvasNow().SetButtonStyle(size, alignment);
 }
 
 void Overlay::OnEnable() {

@@ -243,6 +243,10 @@ std::int64_t ScriptDomain::HeapBytesInUse() {
     return Current() ? mono_gc_get_used_size() : 0;
 }
 
+std::int64_t ScriptDomain::HeapBytes() {
+    return Current() ? mono_gc_get_heap_size() : 0;
+}
+
 VANTOR_TYPE(LoadedScript, [](auto& type) { VANTOR_MEMBERS(type, LoadedTypes); });
 
 }  // namespace vantor

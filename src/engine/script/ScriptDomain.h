@@ -85,6 +85,8 @@ public:
     std::vector<Any> LoadedTypes() const override;
 
     static std::int64_t HeapBytesInUse();
+    /// The managed heap's size, in use or not; 0 before Start.
+    static std::int64_t HeapBytes();
 
 private:
     explicit ScriptDomain(Mode mode) : m_mode(mode) {}

@@ -1,4 +1,5 @@
 #include "diag/OutLog.h"
+#include "engine/base/Text.h"
 #include "engine/script/ScriptView.h"
 #include "engine/ui/widgets/Label.h"
 #include "host/GfxLogicBrige.h"
@@ -71,6 +72,22 @@ TEST_F(ScriptedViewTest, AScriptFillsAListAndCountsOnAClick) {
     interface.Click({150, -80});
     EXPECT_EQ(counter->Text(), "1.234");
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(ScriptedViewTest, AScriptReadsTheManagedHeapAndNamesBundles) {
+    OutLog::SetIsEnable(true);
+    GameLoadBase::LoadInterpreter(ScriptTest::Built("Diagnostics.dll"));
+    ASSERT_TRUE(world.StepUntil([&] { return !OutLog::Lines().empty() || !log.Errors().empty(); }));
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    const std::string line = OutLog::Lines().front().text;
+    EXPECT_THAT(line, testing::EndsWith(", bd_ui_main.ab, UI/Bag, ATLAS"));
+    // The managed figures lead, and they hold the script's array; the native ones do not.
+    const std::string joined = line.substr(line.find(' ') + 1);
+    const auto figures = text::Split(joined, ',');
+    const auto managed = text::Split(figures.at(0), '/');
+    EXPECT_GE(text::Parse<int>(managed.at(0)), 64) << line;
+    EXPECT_GE(text::Parse<int>(text::Split(managed.at(1), ' ').at(0)), text::Parse<int>(managed.at(0)));
+    EXPECT_GE(text::Parse<int>(figures.at(1)), 64) << "the window adds both heaps";
 }
 
 TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {

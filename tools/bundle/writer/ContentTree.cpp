@@ -79,6 +79,8 @@ void ContentTree::AddFile(const std::string& path) {
     bundle.files.push_back(path);
     m_bundlesByReference.emplace(path, name);
     m_bundlesByReference.emplace(files::WithoutExtension(path), name);
+    m_filesByReference.emplace(path, path);
+    m_filesByReference.emplace(files::WithoutExtension(path), path);
 }
 
 void ContentTree::FindDependencies(const std::string& name, PlannedBundle& bundle) const {
@@ -89,6 +91,10 @@ void ContentTree::FindDependencies(const std::string& name, PlannedBundle& bundl
             auto [each, end] = m_bundlesByReference.equal_range(reference);
             if (each == end) throw Error("{} refers to {}, which is not there", file, reference);
             for (; each != end; ++each) bundle.dependencies.insert(each->second);
+            for (auto [referenced, last] = m_filesByReference.equal_range(reference); referenced != last;
+                 ++referenced) {
+                bundle.referencedFiles[file].insert(referenced->second);
+            }
         }
     }
     bundle.dependencies.erase(name);
@@ -117,4 +123,30 @@ void ContentTree::WriteTo(BundleWriter& writer) const {
         for (const std::string& path : bundle.files) files.push_back({path, Read(path)});
         writer.Add(name, files, {bundle.dependencies.begin(), bundle.dependencies.end()});
     }
+}
+
+std::string ContentTree::DetailFile(const BundleWriter& writer) const {
+    const auto windowsPath = [](std::string path) {
+        std::ranges::replace(path, '/', '\\');
+        return path;
+    };
+    std::string detail = "ABDTL\n";
+    const auto addLine = [&](const auto& line) { detail.append(fmt::format("{}\n", line)); };
+    for (const AssetBundleData& entry : writer.Entries()) {
+        const PlannedBundle& bundle = m_bundles.at(entry.fullName);
+        for (const std::string& path : bundle.files) {
+            const auto references = bundle.referencedFiles.find(path);
+            const size_t count = references == bundle.referencedFiles.end() ? 0 : references->second.size();
+            addLine(windowsPath(path));
+            addLine(entry.fullName);
+            addLine(bundle.assetPath);
+            addLine(entry.crc);
+            addLine(files::SizeOf(m_folder + "/" + path.substr(kRoot.size())).value_or(0));
+            addLine(count);
+            if (count > 0)
+                std::ranges::for_each(references->second,
+                                      [&](const std::string& file) { addLine(windowsPath(file)); });
+        }
+    }
+    return detail;
 }

@@ -14,12 +14,16 @@ public:
 
     /// Adds every bundle, in the order of their names.
     void WriteTo(BundleWriter& writer) const;
+    /// "abdetail.info": for each file its bundle and the files that it refers to, for the first-package
+    /// lists. Paths are written with "\\", as the editor records them.
+    std::string DetailFile(const BundleWriter& writer) const;
 
 private:
     struct PlannedBundle {
         std::string assetPath;
         std::vector<std::string> files;  ///< Each as "Assets/..."; the main asset first.
         std::set<std::string> dependencies;
+        std::map<std::string, std::set<std::string>> referencedFiles;  ///< By file.
     };
 
     void AddFile(const std::string& path);
@@ -31,4 +35,5 @@ private:
     std::string m_folder;
     std::map<std::string, PlannedBundle> m_bundles;
     std::multimap<std::string, std::string> m_bundlesByReference;
+    std::multimap<std::string, std::string> m_filesByReference;
 };
