@@ -50,7 +50,8 @@ public:
         folder.Write("content/BundleData/View.template", R"({"tag": ")" + tag + "\"}");
         const std::string out = folder / ("bundles-" + tag);
         Run({BuildPath("bin/orvalen-bundle"), "build", "content", out}, folder.Path());
-        files::Remove(out + "/client.txt");
+        // What the tool writes for the app and for the studio stays off the CDN.
+        for (const char* local : {"/client.txt", "/abdetail.info"}) files::Remove(out + local);
         for (const auto& [name, content] : more) files::Replace(out + "/" + name, content);
         return out;
     }
