@@ -6,8 +6,8 @@ using Vantor;
 /// <summary>
 /// The sample game, from the start screen to the meadow. Each step waits for the one before: the tables
 /// of the player's language, the scene, the login view, the SDK's login, the game server, its clock, and
-/// the traveller, whose model comes from the CDN on demand. In the meadow the heads-up display lets him
-/// sprint, change the graphics quality and open his journal.
+/// the traveller, whose model comes from the CDN on demand. In the meadow he walks by the stick, and the
+/// heads-up display lets him sprint, change the graphics quality and open his journal.
 /// </summary>
 public class Journey {
     const int FirstScene = 1001;
@@ -83,6 +83,7 @@ public class Journey {
         yield return new Until(() => arrival != null);
         yield return Spawn(new Vector3(scene.Entry_x, scene.Entry_y, scene.Entry_z));
         scenery.Prepare();
+        new Walking(traveller).Begin();
 
         Vantor.Object.Destroy(login);
         yield return Views.Open(Views.Hud, view => hud = view);

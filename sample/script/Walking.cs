@@ -1,0 +1,90 @@
+using System.Collections;
+using Vantor;
+
+/// <summary>
+/// The traveller on foot: the stick walks him over the meadow's navigation mesh, a drag elsewhere orbits
+/// the field camera and a pinch or the wheel zooms it. Bumping into the garden wall shakes the camera, and
+/// walking up to the signpost turns it to face him while he reads.
+/// </summary>
+public class Walking {
+    const float BumpReach = 0.75f;     // From the wall's collider to the traveller's feet.
+    const float ClearOfWall = 1.5f;    // How far he steps back before the wall can shake the camera again.
+    const float ReadingReach = 1.8f;   // From the signpost.
+    const float LeavingReach = 3.5f;   // How far he goes before the signpost speaks to him again.
+    const float ReadingTime = 3;       // Seconds.
+    const int ShakeCount = 20;
+    const float ShakeInterval = 0.05f, ShakePower = 0.25f, ShakeRate = 0.2f;
+
+    readonly GfxLogicBrige shared = GfxLogicBrige.Instance;
+    readonly SceneObject traveller;
+    readonly Collider wall;
+    readonly SceneObject signpost;  // Only from version 1.0.0.2.
+    bool isAtWall, isAtSignpost;
+
+    public Walking(SceneObject traveller) {
+        this.traveller = traveller;
+        SceneObject found = SceneObject.Find("Wall");
+        wall = found != null ? found.Get<Collider>() : null;
+        signpost = SceneObject.Find("Signpost");
+    }
+
+    /// Once the traveller stands in the meadow: the camera takes him as its target and the stick his feet.
+    public void Begin() {
+        shared.NavAgent = traveller.Add<NavigationAgent>();
+        JoyStickLogic._DragOnLand = target => shared.NavAgent.SetDestination(target);
+        GfxLogicBrige.GfxEventManager.RegisterEvent(GfxEventType.Gfx_JoyStickMouseUp, () => shared.NavAgent.ResetPath());
+        CameraLogic.Instance.Init();
+        VantorInvoke.Instance.ActLateUpdate = OnLateFrame;
+    }
+
+    void OnLateFrame() {
+        shared.SetIsMoving(shared.NavAgent.HasPath);
+        Vector3 feet = traveller.Transform.Position;
+        if (wall != null) {
+            float gap = DistanceOutside(wall.WorldBounds, feet);
+            if (!isAtWall && gap < BumpReach) {
+                isAtWall = true;
+                Log.Info("### The traveller bumps into the wall");
+                CameraLogic.Instance.BeginShakeCamera(ShakeCount, ShakeInterval, ShakePower,
+                    CameraLogic.CameraShakeMode.Horizontal, ShakeRate, 0, -1);
+            } else if (isAtWall && gap > ClearOfWall) {
+                isAtWall = false;
+            }
+        }
+        if (signpost != null) {
+            float away = (signpost.Transform.Position - feet).Length;
+            if (!isAtSignpost && away < ReadingReach) {
+                isAtSignpost = true;
+                StartCoroutineManager.inst.ProcessFun(Read());
+            } else if (isAtSignpost && away > LeavingReach) {
+                isAtSignpost = false;
+            }
+        }
+        CameraLogic.Instance.DoLateUpdate();
+    }
+
+    /// The dialogue view: the camera swings round in front of the traveller, whose model stays sharp over
+    /// the blurred meadow, and swings back once he has read.
+    IEnumerator Read() {
+        CameraLogic camera = CameraLogic.Instance;
+        Log.Info("### The traveller reads the signpost");
+        shared.NavAgent.ResetPath();
+        // The dialogue view hides the player's layer; the blur camera draws his parts on the no-blur layer,
+        // and the end of the dialogue gives them back the layer named here.
+        foreach (Transform part in traveller.Transform.Children)
+            part.Owner.SetLayerWithChildren(KXGameConst.LAY_IDX_NoBlurLayer);
+        camera.SetModelObj(traveller);
+        camera.BeginChat(traveller.Transform);
+        // 2.4 ahead of him and 1.6 up, looking at a point 1.5 above his feet.
+        camera.SetChatInfo(2.4f, 1.6f, 1.5f, traveller.Layer);
+        yield return new Seconds(ReadingTime);
+        camera.EndChat();
+    }
+
+    /// How far a point lies outside a box, 0 within it.
+    static float DistanceOutside(Bounds box, Vector3 point) {
+        float x = System.Math.Max(0, System.Math.Max(box.min.x - point.x, point.x - box.max.x));
+        float z = System.Math.Max(0, System.Math.Max(box.min.z - point.z, point.z - box.max.z));
+        return (float)System.Math.Sqrt(x * x + z * z);
+    }
+}
