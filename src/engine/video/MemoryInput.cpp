@@ -1,9 +1,16 @@
 #include "engine/video/MemoryInput.h"
 
 extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
 #include <libavformat/avio.h>
 #include <libavutil/error.h>
+#include <libavutil/mem.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
 }
+
+#include "engine/video/Codecs.h"
 
 #include <algorithm>
 #include <cerrno>

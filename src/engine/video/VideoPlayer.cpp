@@ -5,11 +5,15 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavformat/avio.h>
 #include <libavutil/imgutils.h>
+#include <libavutil/mem.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include "engine/video/Codecs.h"
 
 #include <algorithm>
 
@@ -30,7 +34,7 @@ const int kCrop = PropertyId("_Crop");
 
 std::string Describe(int code) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
+    codecs::Get().av_strerror(code, text, sizeof text);
     return text;
 }
 
@@ -38,35 +42,37 @@ void Check(int code, std::string_view what) {
     if (code < 0) throw FormatError("{}: {}", what, Describe(code));
 }
 
-template <class T, void (*kFree)(T**)>
+/// Frees through one of the decoders' functions, which takes the address of the pointer.
+template <class T, auto kFree>
 struct Freeing {
-    void operator()(T* object) const { kFree(&object); }
+    void operator()(T* object) const { (codecs::Get().*kFree)(&object); }
 };
-using CodecContext = std::unique_ptr<AVCodecContext, Freeing<AVCodecContext, avcodec_free_context>>;
-using FramePointer = std::unique_ptr<AVFrame, Freeing<AVFrame, av_frame_free>>;
-using PacketPointer = std::unique_ptr<AVPacket, Freeing<AVPacket, av_packet_free>>;
-using Resampler = std::unique_ptr<SwrContext, Freeing<SwrContext, swr_free>>;
+using CodecContext =
+    std::unique_ptr<AVCodecContext, Freeing<AVCodecContext, &codecs::Functions::avcodec_free_context>>;
+using FramePointer = std::unique_ptr<AVFrame, Freeing<AVFrame, &codecs::Functions::av_frame_free>>;
+using PacketPointer = std::unique_ptr<AVPacket, Freeing<AVPacket, &codecs::Functions::av_packet_free>>;
+using Resampler = std::unique_ptr<SwrContext, Freeing<SwrContext, &codecs::Functions::swr_free>>;
 
 struct FormatFree {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+    void operator()(AVFormatContext* context) const { codecs::Get().avformat_close_input(&context); }
 };
 struct InputFree {
     void operator()(AVIOContext* context) const {
-        av_freep(&context->buffer);
-        avio_context_free(&context);
+        codecs::Get().av_freep(&context->buffer);
+        codecs::Get().avio_context_free(&context);
     }
 };
 
 struct ScalerFree {
-    void operator()(SwsContext* context) const { sws_freeContext(context); }
+    void operator()(SwsContext* context) const { codecs::Get().sws_freeContext(context); }
 };
 
 CodecContext OpenCodec(AVStream& stream) {
-    const AVCodec* codec = avcodec_find_decoder(stream.codecpar->codec_id);
+    const AVCodec* codec = codecs::Get().avcodec_find_decoder(stream.codecpar->codec_id);
     if (!codec) throw FormatError("no decoder for stream {}", stream.index);
-    CodecContext context(avcodec_alloc_context3(codec));
-    Check(avcodec_parameters_to_context(context.get(), stream.codecpar), "reading the stream");
-    Check(avcodec_open2(context.get(), codec, nullptr), "opening the decoder");
+    CodecContext context(codecs::Get().avcodec_alloc_context3(codec));
+    Check(codecs::Get().avcodec_parameters_to_context(context.get(), stream.codecpar), "reading the stream");
+    Check(codecs::Get().avcodec_open2(context.get(), codec, nullptr), "opening the decoder");
     return context;
 }
 
@@ -76,18 +82,19 @@ CodecContext OpenCodec(AVStream& stream) {
 class VideoPlayer::Decoder {
 public:
     explicit Decoder(const std::string& path) {
-        AVFormatContext* format = avformat_alloc_context();
+        AVFormatContext* format = codecs::Get().avformat_alloc_context();
         if (!format) throw Error("out of memory");
         const Location place = Location::Parse(path);
         if (!place.entry.empty()) format->pb = ReadWhole(path);
         // On failure it frees the context.
-        Check(avformat_open_input(&format, place.path.c_str(), nullptr, nullptr), "opening " + path);
+        Check(codecs::Get().avformat_open_input(&format, place.path.c_str(), nullptr, nullptr),
+              "opening " + path);
         m_format.reset(format);
-        Check(avformat_find_stream_info(format, nullptr), "reading " + path);
-        m_video = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        Check(codecs::Get().avformat_find_stream_info(format, nullptr), "reading " + path);
+        m_video = codecs::Get().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         Check(m_video, "finding a picture in " + path);
         m_videoCodec = OpenCodec(*format->streams[m_video]);
-        m_audio = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);
+        m_audio = codecs::Get().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, m_video, nullptr, 0);
         if (m_audio >= 0) OpenSound();
         if (m_videoCodec->width <= 0 || m_videoCodec->height <= 0)
             throw FormatError("the picture has no size");
@@ -108,7 +115,7 @@ public:
             // Rows run from the bottom in a texture, and from the top in a decoded picture.
             std::uint8_t* rows[4] = {m_pixels.data() + static_cast<size_t>(Height() - 1) * Width() * 4};
             int strides[4] = {-Width() * 4};
-            sws_scale(Scaler(), m_frame->data, m_frame->linesize, 0, Height(), rows, strides);
+            codecs::Get().sws_scale(Scaler(), m_frame->data, m_frame->linesize, 0, Height(), rows, strides);
             m_hasNext = false;
             m_hasShown = hasNewPicture = true;
         }
@@ -118,9 +125,10 @@ public:
 
     /// Back to the start, for another pass.
     void Rewind() {
-        Check(av_seek_frame(m_format.get(), -1, 0, AVSEEK_FLAG_BACKWARD), "going back to the start");
-        avcodec_flush_buffers(m_videoCodec.get());
-        if (m_audioCodec) avcodec_flush_buffers(m_audioCodec.get());
+        Check(codecs::Get().av_seek_frame(m_format.get(), -1, 0, AVSEEK_FLAG_BACKWARD),
+              "going back to the start");
+        codecs::Get().avcodec_flush_buffers(m_videoCodec.get());
+        if (m_audioCodec) codecs::Get().avcodec_flush_buffers(m_audioCodec.get());
         m_hasNext = m_hasEnded = m_isDraining = false;
         m_start = AV_NOPTS_VALUE;
     }
@@ -132,9 +140,9 @@ private:
         m_memory.bytes.resize(file->Size());
         file->Read(m_memory.bytes);
         constexpr int kBufferSize = 1 << 16;
-        auto* buffer = static_cast<std::uint8_t*>(av_malloc(kBufferSize));
-        m_input.reset(avio_alloc_context(buffer, kBufferSize, 0, &m_memory, &MemoryInput::Read, nullptr,
-                                         &MemoryInput::Seek));
+        auto* buffer = static_cast<std::uint8_t*>(codecs::Get().av_malloc(kBufferSize));
+        m_input.reset(codecs::Get().avio_alloc_context(buffer, kBufferSize, 0, &m_memory, &MemoryInput::Read,
+                                                       nullptr, &MemoryInput::Seek));
         if (!m_input) throw Error("out of memory");
         return m_input.get();
     }
@@ -143,18 +151,18 @@ private:
         m_audioCodec = OpenCodec(*m_format->streams[m_audio]);
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         SwrContext* resampler = nullptr;
-        Check(swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, Audio::kRate,
-                                  &m_audioCodec->ch_layout, m_audioCodec->sample_fmt,
-                                  m_audioCodec->sample_rate, 0, nullptr),
+        Check(codecs::Get().swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_FLT, Audio::kRate,
+                                                &m_audioCodec->ch_layout, m_audioCodec->sample_fmt,
+                                                m_audioCodec->sample_rate, 0, nullptr),
               "preparing the sound");
         m_resampler.reset(resampler);
-        Check(swr_init(resampler), "preparing the sound");
+        Check(codecs::Get().swr_init(resampler), "preparing the sound");
     }
 
     SwsContext* Scaler() {
-        m_scaler.reset(sws_getCachedContext(m_scaler.release(), Width(), Height(),
-                                            static_cast<AVPixelFormat>(m_frame->format), Width(), Height(),
-                                            AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        m_scaler.reset(codecs::Get().sws_getCachedContext(
+            m_scaler.release(), Width(), Height(), static_cast<AVPixelFormat>(m_frame->format), Width(),
+            Height(), AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!m_scaler) throw FormatError("the picture's format cannot be converted");
         return m_scaler.get();
     }
@@ -162,7 +170,7 @@ private:
     /// Reads packets until a picture comes out of the decoder.
     bool DecodeNext(AudioSource* sound) {
         while (!m_hasEnded) {
-            const int received = avcodec_receive_frame(m_videoCodec.get(), m_frame.get());
+            const int received = codecs::Get().avcodec_receive_frame(m_videoCodec.get(), m_frame.get());
             if (received == 0) {
                 const AVStream& stream = *m_format->streams[m_video];
                 std::int64_t stamp = m_frame->best_effort_timestamp;
@@ -178,20 +186,20 @@ private:
             }
             if (received != AVERROR(EAGAIN)) Check(received, "decoding the picture");
             if (m_isDraining) continue;
-            const int read = av_read_frame(m_format.get(), m_packet.get());
+            const int read = codecs::Get().av_read_frame(m_format.get(), m_packet.get());
             if (read == AVERROR_EOF) {
                 m_isDraining = true;
-                Check(avcodec_send_packet(m_videoCodec.get(), nullptr), "decoding the picture");
+                Check(codecs::Get().avcodec_send_packet(m_videoCodec.get(), nullptr), "decoding the picture");
                 continue;
             }
             Check(read, "reading the video");
             if (m_packet->stream_index == m_video) {
-                const int sent = avcodec_send_packet(m_videoCodec.get(), m_packet.get());
-                av_packet_unref(m_packet.get());
+                const int sent = codecs::Get().avcodec_send_packet(m_videoCodec.get(), m_packet.get());
+                codecs::Get().av_packet_unref(m_packet.get());
                 Check(sent, "decoding the picture");
             } else {
                 if (m_packet->stream_index == m_audio && sound) DecodeSound(*sound);
-                av_packet_unref(m_packet.get());
+                codecs::Get().av_packet_unref(m_packet.get());
             }
         }
         return false;
@@ -199,15 +207,15 @@ private:
 
     void DecodeSound(AudioSource& sound) {
         // A damaged piece of sound is only a moment of silence.
-        if (avcodec_send_packet(m_audioCodec.get(), m_packet.get()) < 0) return;
-        while (avcodec_receive_frame(m_audioCodec.get(), m_soundFrame.get()) == 0) {
-            const int most = swr_get_out_samples(m_resampler.get(), m_soundFrame->nb_samples);
+        if (codecs::Get().avcodec_send_packet(m_audioCodec.get(), m_packet.get()) < 0) return;
+        while (codecs::Get().avcodec_receive_frame(m_audioCodec.get(), m_soundFrame.get()) == 0) {
+            const int most = codecs::Get().swr_get_out_samples(m_resampler.get(), m_soundFrame->nb_samples);
             if (most <= 0) continue;
             m_samples.resize(static_cast<size_t>(most) * 2);
             auto* out = reinterpret_cast<std::uint8_t*>(m_samples.data());
-            const int made = swr_convert(m_resampler.get(), &out, most,
-                                         const_cast<const std::uint8_t**>(m_soundFrame->extended_data),
-                                         m_soundFrame->nb_samples);
+            const int made = codecs::Get().swr_convert(
+                m_resampler.get(), &out, most, const_cast<const std::uint8_t**>(m_soundFrame->extended_data),
+                m_soundFrame->nb_samples);
             if (made > 0) sound.Stream(std::span(m_samples).first(static_cast<size_t>(made) * 2));
         }
     }
@@ -218,8 +226,8 @@ private:
     CodecContext m_videoCodec, m_audioCodec;
     std::unique_ptr<SwsContext, ScalerFree> m_scaler;
     Resampler m_resampler;
-    FramePointer m_frame{av_frame_alloc()}, m_soundFrame{av_frame_alloc()};
-    PacketPointer m_packet{av_packet_alloc()};
+    FramePointer m_frame{codecs::Get().av_frame_alloc()}, m_soundFrame{codecs::Get().av_frame_alloc()};
+    PacketPointer m_packet{codecs::Get().av_packet_alloc()};
     Bytes m_pixels;
     std::vector<float> m_samples;
     int m_video = -1, m_audio = -1;
