@@ -6,7 +6,7 @@
 #include "startup/UpdateUILogic.h"
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
-#include "support/web/TestServer.h"
+#include "support/web/PackageCdn.h"
 #include "update/package/Orbek.h"
 
 using namespace vantor;
@@ -15,53 +15,11 @@ using testing::Not;
 
 namespace {
 
-/// A CDN with version 1.0.0.1 of a small game, published by the real tools.
-class Cdn {
+/// The game of one of this folder's scripts, or of none when the name is empty.
+class Cdn : public PackageCdn {
 public:
-    explicit Cdn(const std::string& script = "Game") {
-        server.ServeFolder(m_folder / "cdn");
-        m_folder.Write("cdn/Formal/clientcfg.txt",
-                       R"({"clientcfg": [{"platform": "android", "channel": "default",
-            "respath": "res", "pkgInfo": "package.json", "UpdPkgInfo": "pkgs/update.json"}]})");
-        m_folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
-        m_folder.Write("cdn/res/pkgs/order.txt", "dep.all");
-        if (!script.empty()) {
-            m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
-                           AsText(files::ReadBytes(BuildPath("tests/startup/" + script + ".dll"))));
-        }
-        Publish("package", "1.0.0.1", "old");
-        Publish("update", "1.0.0.1", "old");
-    }
-
-    void Publish(const std::string& name, const std::string& version, const std::string& tagOfView) {
-        m_folder.Write("content/BundleData/View.template", R"({"tag": ")" + tagOfView + "\"}");
-        Tool({BuildPath("bin/orvalen-bundle"), "build", "content", "bundles"});
-        const std::string file = "res/pkgs/" + name;
-        std::vector<std::string> line = {BuildPath("bin/orvalen-pkg"),
-                                         name == "package" ? "build" : "build-update",
-                                         "ZipDir",
-                                         "bundles",
-                                         "PkgFile",
-                                         "cdn/" + file + ".pkg",
-                                         "PkgInfo",
-                                         "cdn/" + file + ".json",
-                                         "--version",
-                                         version,
-                                         "--url",
-                                         server.Url("/" + file + ".pkg")};
-        if (name == "package") line.insert(line.end(), {"--order-url", server.Url("/res/pkgs/order.txt")});
-        Tool(line);
-    }
-
-    TestServer server;
-
-private:
-    void Tool(const std::vector<std::string>& line) const {
-        const auto [exitCode, output] = Process::Run(line, m_folder.Path());
-        if (exitCode != 0) throw Error(output);
-    }
-
-    TempFolder m_folder;
+    explicit Cdn(const std::string& script = "Game")
+        : PackageCdn(script.empty() ? "" : BuildPath("tests/startup/" + script + ".dll")) {}
 };
 
 class ClientTest : public testing::TestWithParam<const char*> {

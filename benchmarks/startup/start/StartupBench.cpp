@@ -13,8 +13,7 @@
 
 #include "engine/io/Files.h"
 #include "support/Bench.h"
-#include "support/core/Process.h"
-#include "support/web/TestServer.h"
+#include "support/web/PackageCdn.h"
 
 using namespace vantor;
 
@@ -54,33 +53,6 @@ public:
                               std::filesystem::copy_options::recursive);
         m_folder.Write("app/StreamingAssets/VersionInfo.txt", "1.0.0.0\nbench");
         m_folder.Write("app/StreamingAssets/AssetBundles/client.txt", "[]");
-        m_folder.Write("cdn/Formal/clientcfg.txt",
-                       R"({"clientcfg": [{"platform": "android", "channel": "default",
-            "respath": "res", "pkgInfo": "package.json", "UpdPkgInfo": "pkgs/update.json"}]})");
-        m_folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
-        m_folder.Write("cdn/res/pkgs/order.txt", "dep.all");
-        m_folder.Write("content/BundleData/dll/hotfix.dll.bytes",
-                       AsText(files::ReadBytes(BuildPath("benchmarks/startup/Entry.dll"))));
-        m_server.ServeFolder(m_folder / "cdn");
-        Tool({BuildPath("bin/orvalen-bundle"), "build", "content", "bundles"});
-        for (const std::string name : {"package", "update"}) {
-            const std::string file = "res/pkgs/" + name;
-            std::vector<std::string> line = {BuildPath("bin/orvalen-pkg"),
-                                             name == "package" ? "build" : "build-update",
-                                             "ZipDir",
-                                             "bundles",
-                                             "PkgFile",
-                                             "cdn/" + file + ".pkg",
-                                             "PkgInfo",
-                                             "cdn/" + file + ".json",
-                                             "--version",
-                                             "1.0.0.1",
-                                             "--url",
-                                             m_server.Url("/" + file + ".pkg")};
-            if (name == "package")
-                line.insert(line.end(), {"--order-url", m_server.Url("/res/pkgs/order.txt")});
-            Tool(line);
-        }
         Start();  // The first start installs; those measured find everything up to date.
     }
 
@@ -88,7 +60,7 @@ public:
     std::pair<int, double> Start() const {
         const Run run = RunMeasured({BuildPath("bin/orvalen"), "--app", m_folder / "app", "--data",
                                      m_folder / "data", "--device", "desktop", "--headless", "--fps", "60",
-                                     "--frames", "1200", "--set", "cdn.main=" + m_server.Url()},
+                                     "--frames", "1200", "--set", "cdn.main=" + m_cdn.server.Url()},
                                     m_folder / "client.log");
         std::smatch match;
         if (!std::regex_search(run.output, match, std::regex("entry in frame ([0-9]+)")))
@@ -104,13 +76,8 @@ public:
     }
 
 private:
-    void Tool(const std::vector<std::string>& line) const {
-        const auto [exitCode, output] = Process::Run(line, m_folder.Path());
-        if (exitCode != 0) throw Error(output);
-    }
-
+    PackageCdn m_cdn{BuildPath("benchmarks/startup/Entry.dll")};
     TempFolder m_folder;
-    TestServer m_server;
 };
 
 void UpToDateStart(benchmark::State& state) {
