@@ -20,7 +20,7 @@ void Guarded(StoryEvent& event, const char* step, Step&& body) {
     try {
         body();
     } catch (const std::exception& error) {
-        Log::Error("the story event {} of {} failed to {}: {}", event.Name(), event.Owner()->Name(), step,
+        Log::Error("the story event \"{}\" at {} s failed to {}: {}", event.Name(), event.FireTime, step,
                    error.what());
     }
 }
