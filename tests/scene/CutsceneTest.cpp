@@ -191,6 +191,21 @@ TEST_F(CutsceneTest, ADepthBlurDrawsItsObjectSharpOnLayerTwentyAndPutsEverything
     EXPECT_EQ(hand->Layer(), 9) << "every descendant takes the object's earlier layer";
 }
 
+TEST_F(CutsceneTest, WithoutAnAffectedObjectADepthBlurWorksOnItsPresetCamera) {
+    const auto preset = SceneObject::Create("Preset camera")->Add<Camera>();
+    const auto event = AddEvent<USCameraDepth>(AddTimeline(nullptr), 0);
+    event->cameraToAffect = preset;
+    event->FireEvent();
+    EXPECT_FLOAT_EQ(event->Duration, 1);
+    ASSERT_TRUE(event->depthCamera);
+    EXPECT_EQ(event->depthCamera->GetTransform()->Parent(), preset->GetTransform());
+    EXPECT_TRUE(preset->Owner()->Get<BoxBlur>());
+    event->UndoEvent();
+    EXPECT_FALSE(preset->Owner()->Get<BoxBlur>());
+    event->UndoEvent();  // once more, with nothing left to destroy
+    EXPECT_EQ(preset->GetTransform()->ChildCount(), 0);
+}
+
 TEST_F(CutsceneTest, TheStoryShowsTheMountedModelOfTheMainPlayerOnLayerNineteen) {
     const auto player = SceneObject::Create("Player");
     SceneObject::Create("Walker", SceneObject::Create("Model", player->GetTransform())->GetTransform());
