@@ -91,7 +91,7 @@ constexpr std::string_view kHandWrittenForms[] = {
     "string -> string", "object, object -> bool", "Delegate -> Delegate", "float, float",
     "byte[]", "Type", "Type, int, int", "string, object[]", "string, Type -> Object", "AssetBundleData",
     "WebRequest", "QL_STEP", "float, long, long", "string, LogType", "string, string -> bool",
-    "float, UnZipStep, string",
+    "float, UnZipStep, string", "SceneObject, string, Camera, SceneObject, Vector3",
 };
 
 constexpr std::string_view kHandWrittenConvertors[] = {

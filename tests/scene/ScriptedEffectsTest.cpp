@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
+#include "scene/cutscene/StoryEvents.h"
 #include "scene/effects/CameraEffectManager.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/shadow/ProjectorManager.h"
@@ -28,6 +29,22 @@ TEST_F(ScriptedEffectsTest, TheScriptCastsTheShadowAndShowsTheEffects) {
     EXPECT_EQ(EffectSettingManager::Instance().CurrentSetting(), 0);
     EXPECT_EQ(QualitySettings::GraphicsTier(), 2);
     EXPECT_TRUE(ProjectorManager::Instance->Owner()->IsActive());
+}
+
+TEST_F(ScriptedEffectsTest, TheScriptPlaysAStoryAndAnswersItsEvents) {
+    GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/scene/Story.dll")));
+    world.StepFor(0.6f);
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(log.Count("wing 1"), 1) << "the wing took the source's feather";
+    EXPECT_EQ(log.Count("story over"), 1);
+    EXPECT_TRUE(SceneObject::Find("Go on")->IsActiveSelf());
+    EXPECT_FALSE(SceneObject::Find("Wait")) << "an inactive object is not found";
+    const auto camera = SceneObject::Find("Story camera");
+    ASSERT_TRUE(camera->Get<RadialBlur>());
+    EXPECT_TRUE(camera->Get<RadialBlur>()->IsPlaying());
+    Draw();
+    world.StepFor(1);
+    EXPECT_TRUE(SceneObject::Find("Story")->Get<StorySequence>()->HasFinished());
 }
 
 }  // namespace
