@@ -1,4 +1,5 @@
 #include "engine/base/PropertyId.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "scene/objects/VisualBehaviours.h"
 #include "support/EngineTest.h"
@@ -61,6 +62,26 @@ TEST_F(VisualBehavioursTest, AGroundEffectIsGoneAfterItsTime) {
     EXPECT_TRUE(object);
     world.StepFor(0.2f);
     EXPECT_FALSE(object);
+}
+
+TEST_F(VisualBehavioursTest, AGlowCardSitsAtItsOffsetAndFacesTheMainCamera) {
+    const auto lantern = SceneObject::Create("Lantern");
+    lantern->GetTransform()->SetPosition({0, 0, 10});
+    const auto card = SceneObject::Create("Glow");
+    card->GetTransform()->SetParent(lantern->GetTransform());
+    const auto glow = card->Add<DengLongGlow>();
+    glow->OffsetY = 3;
+    world.Step();
+    EXPECT_THAT(card->GetTransform()->Position(), IsNear(Vector3{}, 1e-4f)) << "no main camera yet";
+
+    const auto eye = SceneObject::Create("Eye");
+    eye->SetTag("MainCamera");
+    eye->Add<Camera>();
+    eye->GetTransform()->SetPosition({0, 3, 0});
+    world.Step();
+    EXPECT_THAT(card->GetTransform()->Position(), IsNear(Vector3{0, 3, 10}));
+    EXPECT_THAT(card->GetTransform()->Forward(), IsNear(Vector3{0, 0, -1}));
+    EXPECT_THAT(card->GetTransform()->LocalScale(), IsNear(Vector3{2, 2, 2}));
 }
 
 }  // namespace

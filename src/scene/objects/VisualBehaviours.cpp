@@ -3,6 +3,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/PropertyId.h"
 #include "engine/meta/Type.h"
+#include "engine/render/Camera.h"
+#include "scene/quality/EffectSetting.h"
 
 using vantor::Vector3;
 
@@ -62,6 +64,33 @@ void DestoryGroundEffect::Describe(vantor::Type<DestoryGroundEffect>& type) {
     VANTOR_MEMBERS(type, time);
 }
 
+// DengLongGlow
+
+void DengLongGlow::OnWake() {
+    EffectSettingManager::Instance().AddDengLongGlow(vantor::Ref<vantor::Component>(this));
+}
+
+void DengLongGlow::OnDestroy() {
+    EffectSettingManager::Instance().RemoveDengLongGlow(vantor::Ref<vantor::Component>(this));
+}
+
+void DengLongGlow::OnLateFrame() {
+    const vantor::Ref<vantor::Camera> camera = vantor::Camera::Main();
+    if (!camera) return;
+    const vantor::Ref<vantor::Transform> transform = GetTransform();
+    transform->SetLocalScale(scale * GlowPower);
+    const vantor::Ref<vantor::Transform> parent = transform->Parent();
+    const Vector3 origin = parent ? parent->Position() : Vector3{};
+    transform->SetPosition(origin + Vector3{OffsetX, OffsetY, OffsetZ});
+    const Vector3 toCamera = camera->GetTransform()->Position() - transform->Position();
+    if (toCamera.SquaredLength() > 0) transform->SetForward(toCamera.Normalized());
+}
+
+void DengLongGlow::Describe(vantor::Type<DengLongGlow>& type) {
+    VANTOR_MEMBERS(type, OffsetX, OffsetY, OffsetZ, GlowPower, scale);
+}
+
+VANTOR_TYPE(DengLongGlow);
 VANTOR_TYPE(SceneFreeMotioinController);
 VANTOR_TYPE(MaterialChange);
 VANTOR_TYPE(DestoryGroundEffect);

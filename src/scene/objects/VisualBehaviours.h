@@ -50,3 +50,19 @@ public:
 private:
     void OnFirstFrame() override { vantor::Destroy(Owner(), time); }
 };
+
+/// A lantern's glow card: sized by `GlowPower`, placed at an offset from its parent and turned to the
+/// main camera every late frame. Shown only at the Medium and High effect qualities (EffectSettingManager).
+class DengLongGlow : public vantor::Component {
+public:
+    static void Describe(vantor::Type<DengLongGlow>& type);
+
+    float OffsetX = 0, OffsetY = 0, OffsetZ = 0;  ///< World units from the parent.
+    float GlowPower = 2;
+    vantor::Vector3 scale{1, 1, 1};
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+    void OnLateFrame() override;
+};
