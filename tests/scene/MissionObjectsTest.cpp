@@ -60,6 +60,7 @@ using Type = SpecialEffectManager::SpecialEffectType;
 
 TEST_F(MissionObjectsTest, NothingTriggersWithoutAMainPlayerOrOutsideItsMission) {
     const auto gated = AddGated(Type::OnlyEffect);
+    const Ref<SceneObject> gatedEffect = effect;
     const auto other = AddGated(Type::OnlyEffect, 6);
     GfxLogicBrige::Instance().SceneSpecialEffectState = 1;
     world.Step(3);
@@ -69,8 +70,9 @@ TEST_F(MissionObjectsTest, NothingTriggersWithoutAMainPlayerOrOutsideItsMission)
     PlacePlayer({0, 0, 7.9f});
     world.Step();
     EXPECT_TRUE(gated->isFly);
-    EXPECT_TRUE(effect->IsActiveSelf() == false) << "the last effect made is the other's";
+    EXPECT_TRUE(gatedEffect->IsActiveSelf());
     EXPECT_FALSE(other->isFly) << "not its mission";
+    EXPECT_FALSE(effect->IsActiveSelf());
     EXPECT_THAT(heard, ElementsAre("46:5"));
 }
 
