@@ -6,18 +6,17 @@
 
 namespace vantor::codecs {
 
-#define VANTOR_CODEC_FUNCTIONS(F)                                                                     \
-    F(av_find_best_stream)                                                                            \
-    F(av_frame_alloc)                                                                                 \
-    F(av_frame_free)                                                                                  \
-    F(av_freep) F(av_malloc) F(av_packet_alloc) F(av_packet_free) F(av_packet_unref) F(av_read_frame) \
-        F(av_seek_frame) F(av_strerror) F(avcodec_alloc_context3) F(avcodec_find_decoder)             \
-            F(avcodec_flush_buffers) F(avcodec_free_context) F(avcodec_open2)                         \
-                F(avcodec_parameters_to_context) F(avcodec_receive_frame) F(avcodec_send_packet)      \
-                    F(avformat_alloc_context) F(avformat_close_input) F(avformat_find_stream_info)    \
-                        F(avformat_open_input) F(avio_alloc_context) F(avio_context_free)             \
-                            F(swr_alloc_set_opts2) F(swr_convert) F(swr_free) F(swr_get_out_samples)  \
-                                F(swr_init) F(sws_freeContext) F(sws_getCachedContext) F(sws_scale)
+// clang-format off
+#define VANTOR_CODEC_FUNCTIONS(F)                                                                \
+    F(av_find_best_stream) F(av_frame_alloc) F(av_frame_free) F(av_freep) F(av_malloc)           \
+    F(av_packet_alloc) F(av_packet_free) F(av_packet_unref) F(av_read_frame) F(av_seek_frame)    \
+    F(av_strerror) F(avcodec_alloc_context3) F(avcodec_find_decoder) F(avcodec_flush_buffers)    \
+    F(avcodec_free_context) F(avcodec_open2) F(avcodec_parameters_to_context)                    \
+    F(avcodec_receive_frame) F(avcodec_send_packet) F(avformat_alloc_context)                    \
+    F(avformat_close_input) F(avformat_find_stream_info) F(avformat_open_input)                  \
+    F(avio_alloc_context) F(avio_context_free) F(swr_alloc_set_opts2) F(swr_convert) F(swr_free) \
+    F(swr_get_out_samples) F(swr_init) F(sws_freeContext) F(sws_getCachedContext) F(sws_scale)
+// clang-format on
 
 struct Functions {
 #define VANTOR_CODEC_POINTER(name) decltype(&::name) name = nullptr;
