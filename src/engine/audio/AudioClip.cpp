@@ -26,17 +26,17 @@ const AssetKind kWav({".wav"}, &DecodeWavFile);
 
 std::vector<float> AudioClip::DecodeWav(ByteView file) {
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec recorded;  // How the file holds its samples.
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!stream || !SDL_LoadWAV_RW(stream, 1, &spec, &data, &size))
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &recorded, &data, &size))
         throw FormatError("the sound is damaged: {}", SDL_GetError());
     const ScopeExit freeing([&] { SDL_FreeWAV(data); });
 
     // A whole conversion at once keeps every frame; SDL's streams hold some back at the end.
     SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, Audio::kRate) <
-        0)
+    if (SDL_BuildAudioCVT(&conversion, recorded.format, recorded.channels, recorded.freq, AUDIO_F32SYS, 2,
+                          Audio::kRate) < 0)
         throw FormatError("the sound cannot be converted: {}", SDL_GetError());
     std::vector<std::uint8_t> buffer(static_cast<size_t>(size) * std::max(conversion.len_mult, 1));
     std::copy_n(data, size, buffer.data());
