@@ -1,3 +1,4 @@
+#include "SceneWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "scene/objects/BillBoard.h"
@@ -41,7 +42,7 @@ struct Boards {
         world.Step();
     }
 
-    TestWorld& world = bench::World();
+    TestWorld& world = SceneWorld();
     std::vector<Ref<BillBoard>> boards;
     std::vector<Ref<SceneObject>> walkers;
 };

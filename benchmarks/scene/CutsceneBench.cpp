@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "SceneWorld.h"
 #include "content/format/HashUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -86,7 +87,7 @@ struct Story {
         return count;
     }
 
-    TestWorld& world = bench::World();
+    TestWorld& world = SceneWorld();
     Ref<AssetBundleManager> manager;
     Ref<StorySequence> sequence;
     Ref<StoryPurseControl> pause;

@@ -1,3 +1,4 @@
+#include "SceneWorld.h"
 #include "engine/render/Camera.h"
 #include "scene/objects/ParticleBehaviours.h"
 #include "support/Bench.h"
@@ -35,11 +36,7 @@ struct Pull {
         for (int i = 0; i < 3; ++i) world.Step();
     }
 
-    TestWorld& world = bench::World([](TestWorld& world) {
-        world.options.draws = true;
-        world.options.width = 320;
-        world.options.height = 180;
-    });
+    TestWorld& world = SceneWorld();
     Ref<ParticleSystem> system;
 };
 

@@ -1,3 +1,4 @@
+#include "SceneWorld.h"
 #include "engine/render/DrawStatistics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/PostProcessing.h"
@@ -94,11 +95,7 @@ struct EffectScene {
             world.Step();  // Past the fade-in, and long enough for the pool to settle.
     }
 
-    TestWorld& world = bench::World([](TestWorld& world) {
-        world.options.draws = true;
-        world.options.width = 320;
-        world.options.height = 180;
-    });
+    TestWorld& world = SceneWorld();
     Ref<Camera> camera;
     Ref<CameraEffectManager> manager;
     Ref<ProjectorManager> shadow;
