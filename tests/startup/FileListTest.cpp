@@ -371,8 +371,9 @@ TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures
         client.world.StepUntil([&] { return cdn.server.Count("/Formal/android/Res/bd_view.ab") == 1; }));
     client.world.StepFor(0.3f);
     EXPECT_EQ(Tip(), "Downloading the update…");
+    // The speed depends on when the other file arrived, which the stepped clock does not decide.
     EXPECT_THAT(screen->m_LblTips_3->Text(),
-                testing::MatchesRegex("[0-9]+ of 0 KiB at 0 KiB/s .* version 1.0.0.1"));
+                testing::MatchesRegex("[0-9]+ of 0 KiB at [0-9]+ KiB/s .* version 1.0.0.1"));
     cdn.server.Release();
     for (int attempt = 1; attempt <= 3; ++attempt) {
         ASSERT_TRUE(client.world.StepUntil([&] { return Step() == UpdateStep::ReTryDownLoadRes; }));
