@@ -29,7 +29,7 @@ public:
     void OnSettingChange();
     /// Only Medium and High have children to switch; another mode is logged and changes nothing.
     void SetEffectActive(EffectMode mode, bool active);
-    /// Nothing in the engine simulates particles yet, so there is no speed to set; it is logged.
+    /// Sets the simulation speed of the particle system on each EffectSetting's object.
     void SetEffectSpeed(float scale);
     int CurrentSetting() const { return m_CurrentSetting; }
 
