@@ -21,7 +21,7 @@ constexpr std::string_view kGeneralForms[] = {
     "List<object>, int", "List<object>, List<int>", "List<object>, List<object>", "IEnumerator, object",
     "SceneObject, object", "SceneObject, bool", "SceneObject, float", "SceneObject, int", "SceneObject, Key",
     "SceneObject, SceneObject", "SceneObject, Vector2", "object, bool", "object, long", "object, string",
-    "string, int", "Transform, int", "object, int, bool", "bool, bool, bool", "bool, int, int",
+    "object, object[]", "string, int", "Transform, int", "object, int, bool", "bool, bool, bool", "bool, int, int",
     "bool, int, object", "bool, int, string", "bool, object, object", "byte[], byte[], Texture",
     "int, bool, bool", "int, bool, int", "int, float, USUIShowDialog", "int, float, Action",
     "int, float, Action<object>", "int, float, object", "int, int, bool", "int, int, int", "int, int, long",
@@ -77,7 +77,7 @@ constexpr std::string_view kConvertors[] = {
     "DragForwarder.PressFilter", "DragForwarder.DragFilter", "DragForwarder.ScrollFilter",
     "Anchor.CheckScreenLimit", "LogLines.Handler", "ValueTween.Update",
     "ProUIButton.VoidDelegate", "ProUIButton.BoolDelegate", "ProUIButton.ObjDelegate", "UIList.ItemChangeDelegate",
-    "UIList.ListClickDelegate", "TabController.TabChangedDelegate",
+    "UIList.ListClickDelegate", "TabController.TabChangedDelegate", "Vantor.EventHandler",
 };
 
 constexpr std::string_view kFunctionForms[] = {

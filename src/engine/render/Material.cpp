@@ -12,6 +12,17 @@ namespace {
 const int kMainTexture = PropertyId("_MainTex");
 const int kMainColor = PropertyId("_Color");
 
+/// The property "NAME_Offset", named on the stack so that a frame's call makes no text.
+int OffsetId(std::string_view textureName) {
+    constexpr std::string_view kSuffix = "_Offset";
+    char letters[128];
+    if (textureName.size() + kSuffix.size() > sizeof letters)
+        return PropertyId(fmt::format("{}{}", textureName, kSuffix));
+    const auto end =
+        std::copy(kSuffix.begin(), kSuffix.end(), std::copy(textureName.begin(), textureName.end(), letters));
+    return PropertyId(std::string_view(letters, end));
+}
+
 template <class T>
 T ReadAs(JsonReader& reader, const Json& json) {
     T value{};
@@ -115,6 +126,15 @@ void Material::SetMainColor(Color color) {
     SetColor(kMainColor, color);
 }
 
+Vector2 Material::TextureOffset(std::string_view textureName) const {
+    const Vector4 offset = GetVector(OffsetId(textureName));
+    return {offset.x, offset.y};
+}
+
+void Material::SetTextureOffset(std::string_view textureName, Vector2 offset) {
+    SetVector(OffsetId(textureName), {offset.x, offset.y, 0, 0});
+}
+
 const std::string& Material::Tag(std::string_view name) const {
     static const std::string kNoTag;
     if (const auto tag = m_tags.find(name); tag != m_tags.end()) return tag->second;
@@ -126,6 +146,8 @@ void Material::Describe(Type<Material>& type) {
     type.Property("Shader", &Material::GetShader, &Material::SetShader);
     VANTOR_PROPERTIES(type, RenderQueue, MainTexture, MainColor);
     VANTOR_MEMBERS(type, Copy, CopyFrom, HasKeyword, Tag);
+    type.Member("TextureOffset", &Material::TextureOffset, "textureName");
+    type.Member("SetTextureOffset", &Material::SetTextureOffset, "textureName, offset");
     type.Member("SetKeyword", &Material::SetKeyword, "keyword, isOn");
     DescribeProperties(type);
 }

@@ -34,6 +34,12 @@ public:
     Color MainColor() const;
     void SetMainColor(Color color);
 
+    /// Where a texture starts, in texture units: the property "NAME_Offset" of the texture "NAME",
+    /// which a shader reads as `vec2 NAME_Offset`. The standard vertex stage adds that of "_MainTex" to
+    /// `v_uv`. Setting it again allocates nothing.
+    Vector2 TextureOffset(std::string_view textureName) const;
+    void SetTextureOffset(std::string_view textureName, Vector2 offset);
+
     bool HasKeyword(std::string_view keyword) const { return m_keywords.Has(keyword); }
     void SetKeyword(std::string_view keyword, bool isOn) { m_keywords.Set(keyword, isOn); }
     const KeywordSet& Keywords() const { return m_keywords; }

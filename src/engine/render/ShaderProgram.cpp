@@ -46,10 +46,11 @@ layout(location = 4) in vec4 a_color;
 )";
 
 constexpr std::string_view kStandardVertex = R"(
+uniform vec2 _MainTex_Offset;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    v_uv = a_uv;
+    v_uv = a_uv + _MainTex_Offset;
     v_color = a_color;
     gl_Position = u_objectToClip * vec4(a_position, 1.0);
 }

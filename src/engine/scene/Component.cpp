@@ -46,6 +46,7 @@ void Component::Dispose() {
     Refresh();
     if (m_isAwake) Notify("OnDestroy", &Component::OnDestroy);
     if (m_owner) std::erase(m_owner->m_components, Self());
+    if (m_transform) m_transform->NoteHierarchyChange();
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -149,6 +149,7 @@ void SceneObject::Attach(Ref<Component> component) {
     component->m_owner = this;
     component->m_transform = m_transform;
     m_components.push_back(component);
+    m_transform->NoteHierarchyChange();
     component->Refresh();
 }
 

@@ -128,9 +128,13 @@ void Transform::MoveUnder(Ref<Transform> parent) {
         // From the back, where the children of an object that is being destroyed leave.
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.rbegin(), siblings.rend(), Self()).base() - 1);
+        m_parent->NoteHierarchyChange();
     }
     m_parent = parent;
-    if (parent) parent->m_children.push_back(this);
+    if (parent) {
+        parent->m_children.push_back(this);
+        parent->NoteHierarchyChange();
+    }
     MarkMoved();
     Owner()->RefreshRootListing();
 }
@@ -169,6 +173,12 @@ void Transform::SetSiblingIndex(int index) {
     auto& siblings = m_parent->m_children;
     std::erase(siblings, Self());
     siblings.insert(siblings.begin() + std::clamp(index, 0, m_parent->ChildCount()), this);
+    m_parent->NoteHierarchyChange();
+}
+
+void Transform::NoteHierarchyChange() {
+    for (Transform* transform = this; transform; transform = transform->m_parent.Get())
+        ++transform->m_hierarchyVersion;
 }
 
 void Transform::Describe(Type<Transform>& type) {

@@ -63,7 +63,12 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    /// Changes whenever a component joins or leaves this object or one below it, or an object joins,
+    /// leaves or moves among the children of any of them. Lets a search below it be kept until then.
+    std::uint64_t HierarchyVersion() const { return m_hierarchyVersion; }
+
 private:
+    friend class Component;
     friend class SceneObject;
 
     void MarkMoved();
@@ -71,12 +76,15 @@ private:
     static void CheckCanAdopt(Ref<Transform> parent, std::string_view child);
     /// Changes only the links.
     void MoveUnder(Ref<Transform> parent);
+    /// Moves the hierarchy version of this transform and of all its ancestors.
+    void NoteHierarchyChange();
 
     Vector3 m_localPosition;
     Quaternion m_localRotation;
     Vector3 m_localScale = Vector3::One;
     Ref<Transform> m_parent;
     std::vector<Ref<Transform>> m_children;
+    std::uint64_t m_hierarchyVersion = 0;
 
     // When a transform is stale, so are all its descendants.
     mutable Matrix4 m_localToWorld;

@@ -10,6 +10,7 @@
 #include "host/GfxLogicBrige.h"
 #include "host/KXGameConst.h"
 #include "scene/effects/CameraEffectManager.h"
+#include "scene/objects/Ghost.h"
 
 using namespace vantor;
 
@@ -231,6 +232,23 @@ void USCameraRippleEffect::Describe(Type<USCameraRippleEffect>& type) {
     type.Base<USCameraTimedEffect>();
 }
 
+// The after-image
+
+void USEffectGhost::FireEvent() {
+    FixupDuration();
+    if (const Ref<SceneObject> affected = AffectedObject()) ghost = affected->GetOrAdd<Ghost>();
+}
+
+void USEffectGhost::UndoEvent() {
+    if (ghost) DestroyNow(ghost);
+    ghost = nullptr;
+}
+
+void USEffectGhost::Describe(Type<USEffectGhost>& type) {
+    type.Base<StoryUndoableEvent>();
+    VANTOR_MEMBERS(type, ghost);
+}
+
 // The chat bubble
 
 void USChatBubble::FireEvent() {
@@ -443,6 +461,7 @@ VANTOR_TYPE(USCameraMotionBlur);
 VANTOR_TYPE(USCameraTimedEffect);
 VANTOR_TYPE(USCameraRadialBlur);
 VANTOR_TYPE(USCameraRippleEffect);
+VANTOR_TYPE(USEffectGhost);
 VANTOR_TYPE(USChatBubble);
 VANTOR_TYPE(USGameSetMainPlayer);
 VANTOR_TYPE(USGameSetWing);

@@ -5,6 +5,7 @@
 #include "scene/cutscene/StorySequence.h"
 
 class BoxBlur;
+class Ghost;
 class MotionBlur;
 namespace vantor {
 class Animation;
@@ -117,6 +118,17 @@ public:
 
 protected:
     void Switch(bool show) override;
+};
+
+/// An after-image trail behind the affected object while the event lasts.
+class USEffectGhost : public StoryUndoableEvent {
+public:
+    static void Describe(vantor::Type<USEffectGhost>& type);
+
+    vantor::Ref<Ghost> ghost;  ///< The trail that it found or added.
+
+    void FireEvent() override;
+    void UndoEvent() override;
 };
 
 /// A chat bubble over the affected object, loaded from "UI/Story/ChatBubble".

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <span>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Error.h"
@@ -26,6 +27,62 @@ void Guarded(StoryEvent& event, const char* step, Step&& body) {
 }
 
 }  // namespace
+
+/// The items of a kept list for one step. The outermost step finds them again when they may have
+/// changed and walks the kept list itself; a step inside another (a handler of an event may stop or
+/// skip the story) walks a copy, so that the outer step's list stays whole.
+template <class T>
+class StoryWalk {
+public:
+    template <class Find>
+    StoryWalk(StoryFound<T>& found, const Transform& root, Find find) : m_found(found) {
+        if (found.walks > 0) {
+            m_copy = find();
+            m_items = m_copy;
+        } else {
+            if (!found.isFound || found.version != root.HierarchyVersion() || !HaveSameTimes()) {
+                found.isFound = false;
+                found.items = find();
+                found.version = root.HierarchyVersion();
+                NoteTimes();
+                found.isFound = true;
+            }
+            m_items = found.items;
+        }
+        ++found.walks;
+    }
+    StoryWalk(const StoryWalk&) = delete;
+    StoryWalk& operator=(const StoryWalk&) = delete;
+    ~StoryWalk() { --m_found.walks; }
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+    auto rbegin() const { return m_items.rbegin(); }
+    auto rend() const { return m_items.rend(); }
+
+private:
+    // The script may move an event in time, which the hierarchy version does not tell.
+    static constexpr bool kHasTimes = std::same_as<T, StoryEvent>;
+
+    bool HaveSameTimes() const {
+        if constexpr (kHasTimes) {
+            for (size_t i = 0; i < m_found.items.size(); ++i) {
+                if (m_found.items[i]->FireTime != m_found.fireTimes[i]) return false;
+            }
+        }
+        return true;
+    }
+    void NoteTimes() {
+        m_found.fireTimes.clear();
+        if constexpr (kHasTimes) {
+            for (const Ref<T>& event : m_found.items) m_found.fireTimes.push_back(event->FireTime);
+        }
+    }
+
+    StoryFound<T>& m_found;
+    std::vector<Ref<T>> m_copy;
+    std::span<const Ref<T>> m_items;
+};
 
 // StoryEvent
 
@@ -59,8 +116,12 @@ std::vector<Ref<StoryEvent>> StoryTimeline::Events() const {
     return events;
 }
 
+StoryWalk<StoryEvent> StoryTimeline::WalkEvents() {
+    return {m_events, *GetTransform(), [this] { return Events(); }};
+}
+
 void StoryTimeline::Process(float runningTime) {
-    for (const Ref<StoryEvent>& event : Events()) {
+    for (const Ref<StoryEvent>& event : WalkEvents()) {
         // An earlier event may have destroyed a later one, or skipped the sequence.
         if (!event || event->m_isFinished) continue;
         if (!event->m_isFired) {
@@ -81,7 +142,7 @@ void StoryTimeline::Process(float runningTime) {
 
 void StoryTimeline::SkipTo(float time) {
     // Undo the latest first, so that each event finds the state it left behind.
-    std::vector<Ref<StoryEvent>> events = Events();
+    const StoryWalk events = WalkEvents();
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const Ref<StoryEvent>& event = *it;
         if (!event || event->FireTime <= time || !event->m_isFired) continue;
@@ -108,14 +169,14 @@ void StoryTimeline::SkipTo(float time) {
 }
 
 void StoryTimeline::Pause() {
-    for (const Ref<StoryEvent>& event : Events()) {
+    for (const Ref<StoryEvent>& event : WalkEvents()) {
         if (event && event->m_isFired && !event->m_isFinished)
             Guarded(*event, "pause", [&] { event->PauseEvent(); });
     }
 }
 
 void StoryTimeline::Resume() {
-    for (const Ref<StoryEvent>& event : Events()) {
+    for (const Ref<StoryEvent>& event : WalkEvents()) {
         if (event && event->m_isFired && !event->m_isFinished) {
             Guarded(*event, "resume", [&] { event->ResumeEvent(); });
         }
@@ -123,7 +184,7 @@ void StoryTimeline::Resume() {
 }
 
 void StoryTimeline::Stop() {
-    std::vector<Ref<StoryEvent>> events = Events();
+    const StoryWalk events = WalkEvents();
     for (auto it = events.rbegin(); it != events.rend(); ++it) {
         const Ref<StoryEvent>& event = *it;
         if (!event || !event->m_isFired) continue;
@@ -135,7 +196,7 @@ void StoryTimeline::Stop() {
 }
 
 void StoryTimeline::EndAll() {
-    for (const Ref<StoryEvent>& event : Events()) {
+    for (const Ref<StoryEvent>& event : WalkEvents()) {
         if (!event || !event->m_isFired || event->m_isFinished) continue;
         event->m_isFinished = true;
         Guarded(*event, "end", [&] { event->EndEvent(); });
@@ -153,11 +214,15 @@ std::vector<Ref<StoryTimeline>> StorySequence::Timelines() const {
     return Owner()->GetAllInChildren<StoryTimeline>(true);
 }
 
+StoryWalk<StoryTimeline> StorySequence::WalkTimelines() {
+    return {m_timelines, *GetTransform(), [this] { return Timelines(); }};
+}
+
 void StorySequence::Play() {
     if (m_isPlaying && !m_isPaused) return;
     if (m_isPaused) {
         m_isPaused = false;
-        for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->Resume();
+        for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->Resume();
         return;
     }
     m_isPlaying = true;
@@ -167,11 +232,11 @@ void StorySequence::Play() {
 void StorySequence::Pause() {
     if (!m_isPlaying || m_isPaused) return;
     m_isPaused = true;
-    for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->Pause();
+    for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->Pause();
 }
 
 void StorySequence::Stop() {
-    for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->Stop();
+    for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->Stop();
     m_isPlaying = false;
     m_isPaused = false;
     m_runningTime = 0;
@@ -181,14 +246,14 @@ void StorySequence::Stop() {
 void StorySequence::SkipTimelineTo(float time) {
     if (!std::isfinite(time)) throw Error("cannot skip the sequence {} to {}", Owner()->Name(), time);
     time = std::clamp(time, 0.0f, duration);
-    for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->SkipTo(time);
+    for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->SkipTo(time);
     m_runningTime = time;
 }
 
 void StorySequence::UpdateSequencer(float deltaTime) {
     if (m_isPlaying && !m_isPaused) {
         m_runningTime = std::min(m_runningTime + deltaTime * playbackRate, duration);
-        for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->Process(m_runningTime);
+        for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->Process(m_runningTime);
     }
     if (PendingSkipTime > 0) {
         const float target = PendingSkipTime;
@@ -200,7 +265,7 @@ void StorySequence::UpdateSequencer(float deltaTime) {
             Stop();
             Play();
         } else {
-            for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->EndAll();
+            for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->EndAll();
             m_isPlaying = false;
         }
     }
@@ -217,7 +282,7 @@ void StorySequence::OnFrame() {
 void StorySequence::OnDestroy() {
     // What the events loaded or changed goes with the sequence.
     if (m_isPlaying || m_runningTime > 0) {
-        for (const Ref<StoryTimeline>& timeline : Timelines()) timeline->Stop();
+        for (const Ref<StoryTimeline>& timeline : WalkTimelines()) timeline->Stop();
     }
 }
 

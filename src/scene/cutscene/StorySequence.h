@@ -8,6 +8,19 @@
 class StorySequence;
 class StoryTimeline;
 
+/// What a story object found below itself, kept until the hierarchy below it changes, so that a
+/// playing frame neither searches nor allocates. For StoryTimeline and StorySequence.
+template <class T>
+struct StoryFound {
+    std::vector<vantor::Ref<T>> items;
+    std::vector<float> fireTimes;  ///< Of events, as they were when sorted.
+    std::uint64_t version = 0;     ///< The hierarchy version of the finder's object then.
+    bool isFound = false;
+    int walks = 0;  ///< Steps under way over `items`.
+};
+template <class T>
+class StoryWalk;
+
 /// One event of a cut scene, a component on its timeline's object or below it. Times are seconds of
 /// the sequence's running time; a negative duration means the event only fires. The sequence calls
 /// the steps; the base versions of pause, resume, stop, end and undo do nothing. Main thread only.
@@ -60,7 +73,8 @@ public:
 
     vantor::Ref<vantor::SceneObject> affectedObject;
 
-    /// Collected anew at each step, so that events added by the sequence data at any time count.
+    /// Below the timeline's object, in the order of their fire times, and in the hierarchy's among equal
+    /// ones. Each step finds them again when an event has joined, left or moved, or a fire time changed.
     std::vector<vantor::Ref<StoryEvent>> Events() const;
 
     /// Fires what the running time has reached, processes what runs, and ends what is over.
@@ -73,6 +87,11 @@ public:
     void Stop();
     /// Ends every event still running.
     void EndAll();
+
+private:
+    StoryWalk<StoryEvent> WalkEvents();
+
+    StoryFound<StoryEvent> m_events;
 };
 
 /// A cut scene: timelines on its children, played by game time. The script and the story events set
@@ -104,6 +123,8 @@ public:
     std::vector<vantor::Ref<StoryTimeline>> Timelines() const;
 
 private:
+    StoryWalk<StoryTimeline> WalkTimelines();
+
     void OnFirstFrame() override;
     void OnFrame() override;
     void OnDestroy() override;
@@ -112,4 +133,5 @@ private:
     bool m_isPlaying = false;
     bool m_isPaused = false;
     bool m_hasFinished = false;
+    StoryFound<StoryTimeline> m_timelines;
 };

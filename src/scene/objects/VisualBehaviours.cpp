@@ -4,6 +4,7 @@
 #include "engine/base/PropertyId.h"
 #include "engine/meta/Type.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Waits.h"
 #include "scene/quality/EffectSetting.h"
 
 using vantor::Vector3;
@@ -90,7 +91,53 @@ void DengLongGlow::Describe(vantor::Type<DengLongGlow>& type) {
     VANTOR_MEMBERS(type, OffsetX, OffsetY, OffsetZ, GlowPower, scale);
 }
 
+// uvAnimation
+
+void uvAnimation::OnLateFrame() {
+    uvOffset = uvOffset + uvAnimationRate * vantor::Clock::Delta();
+    const vantor::Ref<vantor::Renderer> renderer = Owner()->Get<vantor::Renderer>();
+    if (!renderer || !renderer->Enabled() || materialIndex < 0 ||
+        renderer->SharedMaterials().size() <= static_cast<size_t>(materialIndex)) {
+        return;
+    }
+    const vantor::Ref<vantor::Material> material = renderer->OwnMaterials()[materialIndex];
+    if (material) material->SetTextureOffset(textureName, uvOffset);
+}
+
+void uvAnimation::Describe(vantor::Type<uvAnimation>& type) {
+    VANTOR_MEMBERS(type, materialIndex, textureName, uvAnimationRate, uvOffset);
+}
+
+// PlayerEffect
+
+void PlayerEffect::OnFirstFrame() {
+    if (const vantor::Ref<vantor::Transform> child = GetTransform()->Find("EffectOffset"))
+        effectOffset = child->Owner();
+}
+
+void PlayerEffect::Show() {
+    if (!effectOffset) return;
+    // Two waits at once would hide the second showing early and report the end twice.
+    StopRoutine(m_showing);
+    m_showing = StartRoutine(ShowFor());
+}
+
+vantor::Routine PlayerEffect::ShowFor() {
+    // Deactivating first starts its particles afresh.
+    effectOffset->SetActive(false);
+    effectOffset->SetActive(true);
+    co_await vantor::Seconds(duration);
+    if (effectOffset) effectOffset->SetActive(false);
+    EffectOver(vantor::Any(vantor::Ref<PlayerEffect>(this)), {});
+}
+
+void PlayerEffect::Describe(vantor::Type<PlayerEffect>& type) {
+    VANTOR_MEMBERS(type, duration, effectOffset, EffectOver, Show);
+}
+
 VANTOR_TYPE(DengLongGlow);
 VANTOR_TYPE(SceneFreeMotioinController);
 VANTOR_TYPE(MaterialChange);
 VANTOR_TYPE(DestoryGroundEffect);
+VANTOR_TYPE(uvAnimation);
+VANTOR_TYPE(PlayerEffect);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/meta/EventHandler.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -65,4 +66,41 @@ private:
     void OnWake() override;
     void OnDestroy() override;
     void OnLateFrame() override;
+};
+
+/// Scrolls a texture of one material of the renderer on its object: every late frame `uvOffset` moves
+/// by `uvAnimationRate` (texture units a second, without wrapping) and becomes that texture's offset in
+/// the renderer's own copy of the material. Main thread.
+class uvAnimation : public vantor::Component {
+public:
+    static void Describe(vantor::Type<uvAnimation>& type);
+
+    int materialIndex = 0;
+    std::string textureName = "_MainTex";
+    vantor::Vector2 uvAnimationRate{1, 0};
+    vantor::Vector2 uvOffset;
+
+private:
+    void OnLateFrame() override;
+};
+
+/// A timed effect on the child "EffectOffset": `Show` starts it afresh, and `duration` seconds later
+/// hides it and raises `EffectOver` with this component as the sender and no arguments. Main thread.
+class PlayerEffect : public vantor::Component {
+public:
+    static void Describe(vantor::Type<PlayerEffect>& type);
+
+    float duration = 0;  ///< Seconds of game time.
+    vantor::Ref<vantor::SceneObject> effectOffset;
+    vantor::EventHandler EffectOver;
+
+    /// Does nothing without the child. A Show while one runs starts the time again, and the end is
+    /// reported once.
+    void Show();
+
+private:
+    void OnFirstFrame() override;
+    vantor::Routine ShowFor();
+
+    vantor::RoutineHandle m_showing;
 };
