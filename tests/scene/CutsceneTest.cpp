@@ -7,6 +7,7 @@
 #include "host/GfxLogicBrige.h"
 #include "scene/cutscene/StoryEvents.h"
 #include "scene/effects/ImageEffectBase.h"
+#include "scene/objects/Ghost.h"
 #include "support/EngineTest.h"
 #include "support/content/TestContent.h"
 
@@ -135,6 +136,59 @@ TEST_F(CutsceneTest, SkippingBackUndoesWhatLiesAfterAndReplaysIt) {
     EXPECT_TRUE(camera->Owner()->Get<MotionBlur>());
     world.StepFor(1);
     EXPECT_FALSE(camera->Owner()->Get<MotionBlur>()) << "its end undoes it";
+}
+
+TEST_F(CutsceneTest, EventsAddedMovedOrRetimedWhileTheStoryPlaysCount) {
+    const auto timeline = AddTimeline(SceneObject::Create("Hero"));
+    AddTransmit(timeline, 1, 1);
+    const auto retimed = AddTransmit(timeline, 3, 3);
+    const auto moved = AddTransmit(timeline, 2, 99);
+    const auto first = AddTransmit(timeline, 1.5f, 4);
+    const auto second = AddTransmit(timeline, 1.4f, 5);
+    sequence->Play();
+    world.StepFor(0.5f);
+    AddTransmit(timeline, 0.8f, 2);
+    retimed->FireTime = 1.2f;
+    second->FireTime = first->FireTime;
+    moved->GetTransform()->SetParent(nullptr);
+    world.StepFor(2);
+    EXPECT_THAT(transmits, ElementsAre(2, 1, 3, 4, 5)) << "equal times keep the hierarchy's order";
+}
+
+TEST_F(CutsceneTest, AHandlerMayChangeTheStoryWhileAStepWalksIt) {
+    const auto timeline = AddTimeline(SceneObject::Create("Hero"));
+    AddTransmit(timeline, 0.1f, 1);
+    AddTransmit(timeline, 0.1f, 2);
+    Bus().RegisterEvent(GfxEventType::Gfx_USTransmit, GfxMyEventHandler<int>([&](int id) {
+                            if (id != 1) return;
+                            // The sequence walks its timelines and their events again, which have grown.
+                            AddTransmit(AddTimeline(nullptr), 0, 7);
+                            AddTransmit(timeline, 0, 3);
+                            sequence->Pause();
+                            sequence->Play();
+                        }));
+    sequence->Play();
+    world.StepFor(0.5f);
+    EXPECT_THAT(transmits, ElementsAre(1, 2, 3));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(CutsceneTest, AnAfterImageTrailsTheAffectedObjectWhileItsEventLasts) {
+    const auto hero = SceneObject::Create("Hero");
+    const auto event = AddEvent<USEffectGhost>(AddTimeline(hero), 0.5f);
+    sequence->Play();
+    world.StepFor(0.6f);
+    ASSERT_TRUE(hero->Get<Ghost>());
+    EXPECT_EQ(event->ghost, hero->Get<Ghost>());
+    EXPECT_FLOAT_EQ(event->Duration, 1) << "it fixes its duration";
+    world.StepFor(1);
+    EXPECT_FALSE(hero->Get<Ghost>()) << "its end undoes it";
+
+    const auto unaffected = AddEvent<USEffectGhost>(AddTimeline(nullptr), 0);
+    unaffected->FireEvent();
+    EXPECT_FLOAT_EQ(unaffected->Duration, 1);
+    EXPECT_FALSE(unaffected->ghost);
+    unaffected->UndoEvent();
 }
 
 TEST_F(CutsceneTest, TheInheritanceChoiceShowsTheButtonsOfTheScriptsState) {

@@ -187,4 +187,37 @@ TEST_F(LifeCycleTest, TransformsComposeAndKeepTheirWorldPose) {
     EXPECT_THAT(child->Forward(), IsNear(Vector3::Right));
 }
 
+TEST_F(LifeCycleTest, TheHierarchyVersionMovesWithWhatJoinsLeavesOrMovesBelow) {
+    const auto root = SceneObject::Create("root")->GetTransform();
+    const auto arm = SceneObject::Create("arm", root)->GetTransform();
+    const auto hand = SceneObject::Create("hand", arm)->GetTransform();
+    const auto elsewhere = SceneObject::Create("elsewhere")->GetTransform();
+    Ref<Tracer> tracer;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool moves;
+    } cases[] = {
+        {"a component below", [&] { tracer = hand->Owner()->Add<Tracer>(); }, true},
+        {"its end", [&] { DestroyNow(tracer); }, true},
+        {"a new child below", [&] { SceneObject::Create("finger", hand); }, true},
+        {"a sibling's new place",
+         [&] { SceneObject::Create("leg", root)->GetTransform()->SetSiblingIndex(0); }, true},
+        {"a child leaving", [&] { hand->SetParent(elsewhere); }, true},
+        {"a pose",
+         [&] {
+             arm->SetPosition({1, 2, 3});
+         },
+         false},
+        {"an inactive child", [&] { arm->Owner()->SetActive(false); }, false},
+        {"a change elsewhere", [&] { SceneObject::Create("toe", hand); }, false},
+        {"a child's end", [&] { DestroyNow(arm->Owner()); }, true},
+    };
+    for (const auto& [change, make, moves] : cases) {
+        const std::uint64_t before = root->HierarchyVersion();
+        make();
+        EXPECT_EQ(root->HierarchyVersion() != before, moves) << change;
+    }
+}
+
 }  // namespace
