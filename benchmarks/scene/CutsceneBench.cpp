@@ -107,11 +107,33 @@ void PlayingACutScene200Times(benchmark::State& state) {
 }
 BENCHMARK(PlayingACutScene200Times)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
 
+/// The frames of the pause loop, in which the story jumps back each tenth of a second.
+void FramesOfAPlayingCutScene(benchmark::State& state) {
+    Story& story = Story::Get();
+    story.Play();
+    story.pause->continueMark = false;
+    story.sequence->Stop();
+    story.sequence->Play();
+    story.world.Step(90);
+    FinishLoading(story.world, story.manager);
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        const auto before = bench::Allocations();
+        story.world.Step(12);
+        allocations += bench::Allocations() - before;
+        if (!story.sequence->IsPlaying()) state.SkipWithError("the story ended");
+    }
+    state.counters["allocations"] = static_cast<double>(allocations);
+}
+BENCHMARK(FramesOfAPlayingCutScene);
+
 const bench::Target kTargets[] = {
     bench::Counter("Live objects gained or lost by playing a cut scene 200 times", "PlayingACutScene200Times",
                    "live change", 0),
     bench::Counter("Bundle references gained or lost by playing a cut scene 200 times",
                    "PlayingACutScene200Times", "reference change", 0),
+    bench::Counter("Allocations in frames of a playing cut scene", "FramesOfAPlayingCutScene", "allocations",
+                   0),
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/render/QualitySettings.h"
 #include "scene/cutscene/StoryEvents.h"
 #include "scene/effects/CameraEffectManager.h"
+#include "scene/objects/Ghost.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/shadow/ProjectorManager.h"
 #include "script/GameLoadBase.h"
@@ -42,9 +43,15 @@ TEST_F(ScriptedEffectsTest, TheScriptPlaysAStoryAndAnswersItsEvents) {
     const auto camera = SceneObject::Find("Story camera");
     ASSERT_TRUE(camera->Get<RadialBlur>());
     EXPECT_TRUE(camera->Get<RadialBlur>()->IsPlaying());
+    const auto figure = SceneObject::Find("Figure");
+    EXPECT_TRUE(figure->Get<Ghost>()) << "the after-image event";
+    EXPECT_EQ(log.Count("aura over True 0"), 1) << "the effect shown at the story's end";
+    const auto scrolled = figure->Get<Renderer>()->SharedMaterial();
+    EXPECT_NEAR(scrolled->TextureOffset("_MainTex").y, 0.6f, 0.02f);
     Draw();
     world.StepFor(1);
     EXPECT_TRUE(SceneObject::Find("Story")->Get<StorySequence>()->HasFinished());
+    EXPECT_FALSE(figure->Get<Ghost>());
 }
 
 }  // namespace

@@ -25,7 +25,14 @@ public class HotFixStart {
         eye.Transform.Position = new Vector3(0, 1, -4);
         eye.Add<Camera>().background = new Color(0.2f, 0.3f, 0.5f, 1);
         var figure = Primitives.Create(Primitive.Cube);
+        figure.Name = "Figure";
         figure.Transform.Position = new Vector3(0, 1, 0);
+        figure.Add<uvAnimation>().uvAnimationRate = new Vector2(0, 1);
+        var aura = new SceneObject("Aura");
+        var effect = aura.Add<PlayerEffect>();
+        effect.duration = 0.1f;
+        new SceneObject("EffectOffset").Transform.SetParent(aura.Transform, false);
+        effect.EffectOver += (sender, arguments) => Log.Info("aura over " + (sender as PlayerEffect == effect) + " " + arguments.Length);
         var library = ((SceneObject)GfxUtils.LoadResource("Effects/CameraEffectManager.template")).Clone();
         GfxLogicBrige.Instance.CameraEffectManager = library.Get<CameraEffectManager>();
 
@@ -39,7 +46,10 @@ public class HotFixStart {
             wing.ChangeParent(wing.GetParentObj(), wing.GetDummyObj());
             Log.Info("wing " + wing.GetParentObj().Transform.ChildCount);
         });
-        GfxLogicBrige.GfxEventManager.RegisterEvent(GfxEventType.Gfx_USStoryEnd, () => Log.Info("story over"));
+        GfxLogicBrige.GfxEventManager.RegisterEvent(GfxEventType.Gfx_USStoryEnd, () => {
+            Log.Info("story over");
+            effect.Show();
+        });
 
         var story = new SceneObject("Story").Add<StorySequence>();
         story.duration = 1;
@@ -52,6 +62,7 @@ public class HotFixStart {
         wingEvent.parentObj = wingTo;
         wingEvent.dummyObj = wingFrom;
         AddEvent<USGameStoryEnd>(AddTimeline(story, figure), 0.4f, -1);
+        AddEvent<USEffectGhost>(AddTimeline(story, figure), 0.1f, 2);
         story.Play();
     }
 }
