@@ -191,6 +191,7 @@ TEST_F(LifeCycleTest, TheHierarchyVersionMovesWithWhatJoinsLeavesOrMovesBelow) {
     const auto root = SceneObject::Create("root")->GetTransform();
     const auto arm = SceneObject::Create("arm", root)->GetTransform();
     const auto hand = SceneObject::Create("hand", arm)->GetTransform();
+    const auto leg = SceneObject::Create("leg", root)->GetTransform();
     const auto elsewhere = SceneObject::Create("elsewhere")->GetTransform();
     Ref<Tracer> tracer;
     const struct {
@@ -201,8 +202,7 @@ TEST_F(LifeCycleTest, TheHierarchyVersionMovesWithWhatJoinsLeavesOrMovesBelow) {
         {"a component below", [&] { tracer = hand->Owner()->Add<Tracer>(); }, true},
         {"its end", [&] { DestroyNow(tracer); }, true},
         {"a new child below", [&] { SceneObject::Create("finger", hand); }, true},
-        {"a sibling's new place",
-         [&] { SceneObject::Create("leg", root)->GetTransform()->SetSiblingIndex(0); }, true},
+        {"a child's new place", [&] { leg->SetSiblingIndex(0); }, true},
         {"a child leaving", [&] { hand->SetParent(elsewhere); }, true},
         {"a pose",
          [&] {
