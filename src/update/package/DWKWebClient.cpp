@@ -26,7 +26,8 @@ void DescribeBodyHandlers(Type<DWKWebClient>& type, const char* name) {
             });
         },
         +[](DWKWebClient& self, BytesHandler handlers) {
-            self.*kHandlers = [handlers](const DWKWebClient::Body& body) { handlers(body ? *body : Bytes()); };
+            self.*
+                kHandlers = [handlers](const DWKWebClient::Body& body) { handlers(body ? *body : Bytes()); };
         });
 }
 
@@ -87,8 +88,8 @@ VANTOR_TYPE(DWKWebClient, [](Type<DWKWebClient>& type) {
     type.Constructor<std::int64_t, std::int64_t, int>("from = 0, to = 0, timeout = 10");
     VANTOR_CONSTANTS(type, defaultTimeout);
     VANTOR_PROPERTIES(type, Timeout);
-    VANTOR_MEMBERS(type, OnFinishCallBack, OnDLStringFinishCallBack, url, savePath, DownloadStringAsyncTimeout,
-                   DownloadDataAsyncTimeout, OpenReadTaskAsyncTimeout);
+    VANTOR_MEMBERS(type, OnFinishCallBack, OnDLStringFinishCallBack, url, savePath,
+                   DownloadStringAsyncTimeout, DownloadDataAsyncTimeout, OpenReadTaskAsyncTimeout);
     type.Member("DownloadFileTaskAsyncTimeout", &DWKWebClient::DownloadFileTaskAsyncTimeout, "url, path");
     DescribeBodyHandlers<&DWKWebClient::OnDLDataFinishCallBack>(type, "OnDLDataFinishCallBack");
     DescribeBodyHandlers<&DWKWebClient::OnOpenReadFinishCallBack>(type, "OnOpenReadFinishCallBack");
