@@ -21,13 +21,16 @@ void DescribeBodyHandlers(Type<DWKWebClient>& type, const char* name) {
     type.Property(
         name,
         +[](DWKWebClient& self) {
+            if (!(self.*kHandlers)) return BytesHandler();
             return BytesHandler([handlers = self.*kHandlers](const Bytes& body) {
                 handlers(std::make_shared<const Bytes>(body));
             });
         },
         +[](DWKWebClient& self, BytesHandler handlers) {
-            self.*
-                kHandlers = [handlers](const DWKWebClient::Body& body) { handlers(body ? *body : Bytes()); };
+            BodyHandler& stored = self.*kHandlers;
+            stored = nullptr;
+            if (handlers)
+                stored = [handlers](const DWKWebClient::Body& body) { handlers(body ? *body : Bytes()); };
         });
 }
 

@@ -32,6 +32,7 @@ public static class ReachUpdateNet {
         client.OnDLDataFinishCallBack += body => Log.Info("bytes " + Encoding.ASCII.GetString(body));
         client.DownloadDataAsyncTimeout(url);
         Expect(client.url, url, "the client's address");
+        Expect(client.OnOpenReadFinishCallBack == null, true, "the stream handler that nobody set");
         Expect(new Quillo.DWKWebClient(0, 0, 0).Timeout, 10, "a time-out of 0");
 
         Expect(Quillo.Orbek.Inst.GetNumOfInDL(), -1, "the downloads before initialisation");
