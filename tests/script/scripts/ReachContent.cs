@@ -295,6 +295,17 @@ public static class ReachContent {
         Is<Func<IEnumerator, bool>>(StartCoroutineManager.inst.RemoveCoroute);
         Is<Action<RunningRoutine>>(StartCoroutineManager.inst.StopCor);
 
+        // The start screen, the intro video and the scene helper.
+        Is<Action>(UpdateUILogic.RequestConfig);
+        Is<Func<bool>>(UpdateUILogic.CanVisitCDN);
+        VideoPlayerControl video = view.Get<VideoPlayerControl>();
+        Is<Action>(video.BeginVideoPlayer);
+        Is<Action>(video.EndVideoPlayer);
+        Is<Action<float>>(video.SetVideoPlayerSoundVolume);
+        video.videoPlayer = Is<VideoPlayer>(video.videoPlayer);
+        Is<Func<int>>(SceneHelper.GetCurActiveSceneIndex);
+        Is<SceneHandle>(SceneHelper.GetCurActiveScene());
+
         // Build flags, addresses, settings.
         Is<Func<bool>[]>(new Func<bool>[] {
             EnvUtils.IsVantor_Editor, EnvUtils.IsEDITOR_ABMOD, EnvUtils.IsDEVELOPMENT_BUILD, EnvUtils.IsVANTOR_STANDALONE,
