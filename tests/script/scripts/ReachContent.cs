@@ -361,6 +361,10 @@ public static class ReachContent {
         GfxMyEventHandler<SceneObject, string, Camera> bubble = (owner, text, camera) => { };
         Same(bus.PreRegisterEvent(GfxEventType.Gfx_USChatBubbleOnload, bubble), true, "event 6");
 
+        var texts = new Dictionary<int, string> { { 5, "kept" } };
+        UILabelStrDicDataProvider.Load("5\tnew\n6\tsix\n", ref texts);
+        Same(texts[5] + " " + texts[6], "kept six", "a string dictionary read into the script's own");
+
         Same(ABCacheTIme.CACHETIME_360, 10, "a timed life time");
         Same(ABCacheTIme.CACHETIME_1, ABCacheTIme.CACHETIME_PERMANENT, "the one-second life time");
         Same(LanguageMgr.Inst.GetDataTbABPath(), "Tables/Pack", "the first language's tables");
