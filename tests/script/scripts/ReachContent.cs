@@ -365,6 +365,10 @@ public static class ReachContent {
         UILabelStrDicDataProvider.Load("5\tnew\n6\tsix\n", ref texts);
         Same(texts[5] + " " + texts[6], "kept six", "a string dictionary read into the script's own");
 
+        var rows = new List<Tab_StrDictionary>();
+        DataInstance<Tab_StrDictionary>.Instance.Load("1\tone\n-1\tdropped\n2\ttwo\n", rows);
+        Same(rows.Count + " " + rows[1].StrDictionary, "2 two", "table rows read into the script's list");
+
         Same(ABCacheTIme.CACHETIME_360, 10, "a timed life time");
         Same(ABCacheTIme.CACHETIME_1, ABCacheTIme.CACHETIME_PERMANENT, "the one-second life time");
         Same(LanguageMgr.Inst.GetDataTbABPath(), "Tables/Pack", "the first language's tables");
