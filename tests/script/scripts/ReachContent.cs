@@ -369,6 +369,10 @@ public static class ReachContent {
         DataInstance<Tab_StrDictionary>.Instance.Load("1\tone\n-1\tdropped\n2\ttwo\n", rows);
         Same(rows.Count + " " + rows[1].StrDictionary, "2 two", "table rows read into the script's list");
 
+        var flags = new byte[2];
+        Same(BitOperator.SetBitFlag(flags, 9, true) && BitOperator.GetBitFlag(flags, 9), true, "bit 9");
+        Same(flags[1], (byte)2, "a bit written into the script's bytes");
+
         Same(ABCacheTIme.CACHETIME_360, 10, "a timed life time");
         Same(ABCacheTIme.CACHETIME_1, ABCacheTIme.CACHETIME_PERMANENT, "the one-second life time");
         Same(LanguageMgr.Inst.GetDataTbABPath(), "Tables/Pack", "the first language's tables");
