@@ -458,4 +458,6 @@ VANTOR_EXTEND(GfxEventManager, [](auto& type) {
     GfxEventManager::DescribeForm<int, float, Ref<USUIShowDialog>>(type);
     GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>, Ref<SceneObject>, Vector3>(
         type);
+    // Scripts also register this shorter form of event 6, which the bubble never fires.
+    GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>>(type);
 });

@@ -1,8 +1,10 @@
 #include "diag/OutLog.h"
 #include "engine/base/Text.h"
+#include "engine/script/ScriptDomain.h"
 #include "engine/script/ScriptView.h"
 #include "engine/ui/widgets/Label.h"
 #include "host/GfxLogicBrige.h"
+#include "scene/objects/MissionObjects.h"
 #include "script/GameLoadBase.h"
 #include "script/cases/ScriptTest.h"
 #include "support/content/TestContent.h"
@@ -88,6 +90,23 @@ TEST_F(ScriptedViewTest, AScriptReadsTheManagedHeapAndNamesBundles) {
     EXPECT_GE(text::Parse<int>(managed.at(0)), 64) << line;
     EXPECT_GE(text::Parse<int>(text::Split(managed.at(1), ' ').at(0)), text::Parse<int>(managed.at(0)));
     EXPECT_GE(text::Parse<int>(figures.at(1)), 64) << "the window adds both heaps";
+}
+
+// scripts/ReachContent.cs compiles only when every member it names is in the script's view.
+TEST_F(ScriptTest, TheContentAndHostMembersAreThereAndEventFortyTwoReachesItsScriptForm) {
+    GameLoadBase::LoadInterpreter(Built("ReachContent.dll"));
+    ScriptDomain::Current()->InvokeStatic("ReachContent", "Run");
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+
+    const auto mesh = SceneObject::Create("Mesh");
+    mesh->SetActive(false);
+    const auto control = mesh->Add<MeshControl>();
+    control->SkinMeshTarget = SceneObject::Create("Skin");
+    control->modifyDataGroup.push_back({.name = "Cheeks"});
+    control->modifyDataGroup.push_back({.name = "Brows"});
+    mesh->SetActive(true);
+    EXPECT_EQ(mesh->Name(), "2 Cheeks Skin");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
