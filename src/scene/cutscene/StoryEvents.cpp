@@ -253,6 +253,8 @@ void USChatBubble::OnBubbleLoad(Ref<SceneObject> bubble, Any, Any, Any) {
     chatBubble->GetTransform()->SetParent(affected->GetTransform(), false);
     chatBubble->GetTransform()->SetLocalPosition(position);
     Bus().FireEvent(GfxEventType::Gfx_USChatBubbleOnload, chatBubble, text, camera, affected, position);
+    // Scripts register the shorter form, and a handler hears only its own form.
+    Bus().FireEvent(GfxEventType::Gfx_USChatBubbleOnload, chatBubble, text, camera);
 }
 
 void USChatBubble::UndoEvent() {
@@ -458,6 +460,6 @@ VANTOR_EXTEND(GfxEventManager, [](auto& type) {
     GfxEventManager::DescribeForm<int, float, Ref<USUIShowDialog>>(type);
     GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>, Ref<SceneObject>, Vector3>(
         type);
-    // Scripts also register this shorter form of event 6, which the bubble never fires.
+    // Scripts also register this shorter form of event 6; the bubble fires both.
     GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>>(type);
 });
