@@ -98,8 +98,9 @@ TEST_F(ScriptedViewTest, AScriptReadsTheStaticTablesAndUsesTheSceneFreeMembers) 
     GameLoadBase::LoadInterpreter(ScriptTest::Built("ReachSceneWidgets.dll"));
     ASSERT_TRUE(world.StepUntil([&] { return !OutLog::Lines().empty() || !log.Errors().empty(); }));
     ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    // Then 100 different property ids, no layer constant off its number, the artifact's id, and no touch.
     const std::string ids =
-        fmt::format("reach, {}, {}, {}, {}, 25, 7, 0", PropertyId("_Color"), PropertyId("_MainTex"),
+        fmt::format("reach, {}, {}, {}, {}, 100, 0, 7, 0", PropertyId("_Color"), PropertyId("_MainTex"),
                     PropertyId("WaveSpeed"), PropertyId("_node_11"));
     EXPECT_THAT(OutLog::Lines().front().text, testing::EndsWith(ids));
 }

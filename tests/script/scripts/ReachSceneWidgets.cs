@@ -18,8 +18,16 @@ public static class ReachSceneWidgets {
     public static void Run() {
         var artifact = new ArtifactMoveControl();
         artifact.Init(7);
+        var ids = new HashSet<int>();
+        foreach (int id in ShaderProperties()) {
+            if (id > 0) ids.Add(id);
+        }
+        int wrongLayers = 0;
+        for (int i = 0; i < Layers.GetLength(0); ++i) {
+            if (Layers[i, 0] != Layers[i, 1]) ++wrongLayers;
+        }
         OutLog.Log(123, "reach", ShaderProp.Color, ShaderProp.MainTex, ShaderProp.WaveSpeed, ShaderProp.node_11,
-                   KXGameConst.LAY_IDX_SceneLayer_Shadow, artifact.CurId, new PhysicHelper().GetTouchPoss().Count);
+                   ids.Count, wrongLayers, artifact.CurId, new PhysicHelper().GetTouchPoss().Count);
         using (new YbWatchDog("reach")) {
             LogToFile.CreateWriter("reach", "reach.txt");
             LogToFile.AddLog("reach", "line");
@@ -31,6 +39,52 @@ public static class ReachSceneWidgets {
         YbWatchDog.RecordPorcessTime("reach");
         OutLog.IsEnable = OutLog.IsEnable;
     }
+
+    /// The 100 shader property ids, in the order of their table.
+    static int[] ShaderProperties() {
+        return new[] {
+            ShaderProp.FSampleStrength, ShaderProp.FSampleDist, ShaderProp.ColorMix, ShaderProp.Parameter,
+            ShaderProp.BlurSize, ShaderProp.Amount, ShaderProp.GrayRange, ShaderProp.PowerX, ShaderProp.PowerY,
+            ShaderProp.BlurSpread, ShaderProp.Alpha, ShaderProp.Value, ShaderProp.GrayValue, ShaderProp.Point_X_Pos,
+            ShaderProp.Point_Y_Pos, ShaderProp.Radius, ShaderProp.TransparentRadius, ShaderProp.TextureWidth,
+            ShaderProp.TextureHeight, ShaderProp.MainTex, ShaderProp.AccumOrig, ShaderProp.ObjPosScale,
+            ShaderProp.FresnelSize, ShaderProp.FresnelPower, ShaderProp.FresnelColor, ShaderProp.ClipTex,
+            ShaderProp.BlurTex, ShaderProp.LutTex, ShaderProp.GradTex, ShaderProp.ShadowTex, ShaderProp.ReflectionTex,
+            ShaderProp.FirstLightMap, ShaderProp.FristLightmap, ShaderProp.SecondLightMap, ShaderProp.SecondLightmap,
+            ShaderProp.Bloom, ShaderProp.RefractionTex, ShaderProp.AlphaTex, ShaderProp.GTex, ShaderProp.BumpMap,
+            ShaderProp.ClipRange0, ShaderProp.Drop1, ShaderProp.Params1, ShaderProp.Params2, ShaderProp.Direction,
+            ShaderProp.WaveScale4, ShaderProp.Clip, ShaderProp.Reflection, ShaderProp.Color, ShaderProp.WaveSpeed,
+            ShaderProp.WaveScale, ShaderProp.WaveOffset, ShaderProp.LightPower, ShaderProp.MinX, ShaderProp.MinY,
+            ShaderProp.MaxX, ShaderProp.MaxY, ShaderProp.FixedViewDir, ShaderProp.TeamFixedViewDir, ShaderProp.OutPower,
+            ShaderProp.GrayPow, ShaderProp.EyeBrowOffX, ShaderProp.EyeBrowOffY, ShaderProp.EyeBrowScaleX,
+            ShaderProp.EyeBrowScaleY, ShaderProp.EyeBrowXLimitMin, ShaderProp.EyeBrowXLimitMax,
+            ShaderProp.EyeBrowYLimitMin, ShaderProp.EyeBrowYLimitMax, ShaderProp.TattoOffX, ShaderProp.TattoOffY,
+            ShaderProp.TattoScaleX, ShaderProp.TattoScaleY, ShaderProp.TattoXLimitMin, ShaderProp.TattoXLimitMax,
+            ShaderProp.TattoYLimitMin, ShaderProp.TattoYLimitMax, ShaderProp.LipOffX, ShaderProp.LipOffY,
+            ShaderProp.LipXLimitMin, ShaderProp.LipXLimitMax, ShaderProp.LipYLimitMin, ShaderProp.LipYLimitMax,
+            ShaderProp.EyeTex, ShaderProp.EyeOffX, ShaderProp.EyeOffY, ShaderProp.EyeScaleX, ShaderProp.EyeScaleY,
+            ShaderProp.EyeXLimitMin, ShaderProp.EyeXLimitMax, ShaderProp.EyeYLimitMin, ShaderProp.EyeYLimitMax,
+            ShaderProp.LightColor, ShaderProp.node_11, ShaderProp.Dey1, ShaderProp.RimbColor, ShaderProp.Discoloration,
+            ShaderProp.EyeBrowTex, ShaderProp.TattoTex, ShaderProp.LipTex
+        };
+    }
+
+    /// Each layer constant beside the number that the scenes are built with.
+    static readonly int[,] Layers = {
+            { KXGameConst.LAY_IDX_Default, 0 }, { KXGameConst.LAY_IDX_TransparentFX, 1 },
+            { KXGameConst.LAY_IDX_IgnoreRaycast, 2 }, { KXGameConst.LAY_IDX_Water, 4 },
+            { KXGameConst.LAY_IDX_UI, 5 }, { KXGameConst.LAY_IDX_JoyStick, 8 }, { KXGameConst.LAY_IDX_Terrain, 9 },
+            { KXGameConst.LAY_IDX_LogicObj, 10 }, { KXGameConst.LAY_IDX_MainPlayer, 11 },
+            { KXGameConst.LAY_IDX_BackLayer, 12 }, { KXGameConst.LAY_IDX_TipTop, 13 },
+            { KXGameConst.LAY_IDX_Npc, 14 }, { KXGameConst.LAY_IDX_SceneDetailNear, 15 },
+            { KXGameConst.LAY_IDX_SceneDetailMedium, 16 }, { KXGameConst.LAY_IDX_SceneDetailNearFar, 17 },
+            { KXGameConst.LAY_IDX_UIswipe, 18 }, { KXGameConst.LAY_IDX_Story1, 19 },
+            { KXGameConst.LAY_IDX_Story2, 20 }, { KXGameConst.LAY_IDX_Scene, 21 },
+            { KXGameConst.LAY_IDX_SceneLayer_Mask1, 22 }, { KXGameConst.LAY_IDX_SceneLayer_Mask2, 23 },
+            { KXGameConst.LAY_IDX_SceneLayer_Mask3, 24 }, { KXGameConst.LAY_IDX_SceneLayer_Shadow, 25 },
+            { KXGameConst.LAY_IDX_ArtifactBg, 26 }, { KXGameConst.LAY_IDX_PostProcess, 27 },
+            { KXGameConst.LAY_IDX_NoBlurLayer, 28 }
+    };
 
     static void FieldCamera(CameraLogic c, Transform t, SceneObject o) {
         CameraLogic instance = CameraLogic.Instance;
