@@ -86,6 +86,23 @@ public static class ReachSceneWidgets {
             { KXGameConst.LAY_IDX_NoBlurLayer, 28 }
     };
 
+    /// What the cameras, the stick, the effects and power saving read of the shared state, as the script fills it.
+    static void SharedState(NavigationAgent agent, SceneObject player) {
+        GfxLogicBrige shared = GfxLogicBrige.Instance;
+        shared.NavAgent = agent;
+        shared.GoMainPlayer = player;
+        shared.MenPai = shared.CurSceneId;
+        shared.MainPlayerDie = shared.IsFitting || shared.IsFittingMount || shared.IsSceneLoading ||
+                               shared.IsAutocombat || shared.OutOfAutoOnMainMissionLevel;
+        shared.SetIsInSky(shared.IsInSky());
+        shared.SetIsMoving(shared.IsMoving());
+        shared.SetIsMount(shared.IsMount());
+        shared.SetIsBloodAwaken(shared.IsBloodAwaken());
+        shared.SceneCullParams.Add(1);
+        shared.CameraEffectManager = CameraEffectManager.instance;
+        SceneLogic logic = shared.SceneLogic;
+    }
+
     static void FieldCamera(CameraLogic c, Transform t, SceneObject o) {
         CameraLogic instance = CameraLogic.Instance;
         CameraLogic.Instance = instance;
