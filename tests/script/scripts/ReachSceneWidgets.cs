@@ -481,7 +481,7 @@ public static class ReachSceneWidgets {
     }
 
     static void ToolkitAdditions(Anchor anchor, ScrollView view, DragForwarder forwarder, Button button, Grid grid,
-                                 WrapContent wrap, InterfaceCamera camera, Tween tween, SceneObject o) {
+                                 WrapContent wrap, Tween tween, Label label, Sprite sprite, SceneObject o) {
         Action updateAnchor = anchor.UpdateAnchor, npcChat = anchor.UpdateNpcChatAnchor,
                execute = anchor.ExcuteUpdate;
         Anchor.checkExternScreenNotLimit = () => anchor.runOnlyOnce;
@@ -521,6 +521,23 @@ public static class ReachSceneWidgets {
         wrap.onInitializeItem = wrap.onInitializeItem;
         wrap.itemSize = wrap.minIndex + wrap.maxIndex;
         InterfaceCamera.onClickAfter = InterfaceCamera.onClickAfter;
+
+        // The fields that the toolkit carries for the app's views.
+        anchor.mainUI = anchor.adaptIphoneXLeft || anchor.adaptIphoneXRight || anchor.isIphoneX ||
+                        anchor.externScreenNotLimit || anchor.bExcuteStart;
+        anchor.iphoneXOffset = anchor.iphoneXOffset;
+        label.mTextID = label.mTextID;
+        view.isLeanTop = view.isLeanTop;
+        bool forwarderPressed = forwarder.mPressed;
+        EventCallback.CallbackWithGO withObject = sender => { };
+        callback.targetGO = callback.targetGO;
+        sprite.buttonType = ButtonType.MiddleButton;
+        Button.nowClickTime = Button.lastClickTime;
+        PressScale pressScale = button.mButtonScale;
+        wrap.scalingValue = wrap.scalingValue;
+        tween.onFinishedEx = tween.onFinishedEx;
+        tween.onFinishedExParams = tween.onFinishedExParams;
+        sprite.mPlaceholder = sprite.mPlaceholder;
         tween.SetOnFinished(sender => { }, o);
     }
 
