@@ -162,6 +162,16 @@ public static class ReachSceneWidgets {
         CameraLogic.ECameraState idle = CameraLogic.ECameraState.S_IDLE;
     }
 
+    static void FieldOfViewAndDialogueValues(FieldOfViewAnim fov, NpcCamera values, CameraCullSpherical culling) {
+        Action<float, float, float> play = fov.Play;
+        Action stop = fov.Stop;
+        bool playing = fov.isPlaying;
+        values.aniDis = values.aniTime + values.deltaDis;
+        values.modelCamAngle = values.mainCamAngle;
+        values.curve = values.curve;
+        culling.layerCullSpherical = culling.layerCullSpherical;
+    }
+
     static void Rig(MainCamera rig, ChatCamera chat, RpgCamera rpg, BaseStoryCamera story, Transform t) {
         MainCamera live = MainCamera.inst;
         Camera camera = MainCamera.camera;
@@ -214,6 +224,15 @@ public static class ReachSceneWidgets {
         Action<float> sky = JoyStickLogic._DragInSky;
         Action<Vector3> land = JoyStickLogic._DragOnLand;
         Action stopSkill = JoyStickLogic._DragStopNextSkill;
+        Action init = stick.InitAttr, show = stick.ShowBgIcon, hide = stick.HideBgIcon,
+               raycaster = stick.setGusturePanelScreenRaycaster, reset = stick.ResetDirPosit,
+               up = stick.CommonMouseUp, keys = stick.ProcessKey;
+        Action<Vector3> down = stick.CommonMouseDown, drag = stick.CommondMouseDrag;
+        Vector3 ahead;
+        bool found = stick.FindForwardPosit(new Vector3(), new Vector3(), out ahead);
+        Func<Vector3, float> yaw = JoyStickLogic.GetRatoteAngle;
+        stick.minRange = stick.maxRange;
+        stick.m_nRotateCameraXSpeed = stick.m_nRotateCameraYSpeed;
     }
 
     static void Gestures(GuestureHandler router, RecognizerCallBack callBack) {
@@ -239,6 +258,15 @@ public static class ReachSceneWidgets {
         Func<Vector3, List<SceneObject>> objects = helper.GetGameObjectsByRayCastPos;
         Func<Vector3, Vector3, float, int, Vector3> cast = helper.PhysicsRayCast, ground = helper.GetOrgPosition;
         Func<Vector3, float, int, Vector3> sample = helper.SamplePosition;
+        Func<int> touchCount = helper.GetTouchCount;
+        Func<NativeList<TouchPhase>> phases = helper.GetTouchPhases;
+        Func<Vector3, Ray> ray = helper.GetScreenPoint2Ray;
+        Func<Ray, List<RayHit>> rayHits = helper.RaycastAll;
+        Func<Camera, Vector3, List<RayHit>> cameraHits = helper.GetRayHitsByCameraAndPos;
+        RayHit lineHit;
+        bool blocked = helper.PhysicCast(new Vector3(), new Vector3(), out lineHit, 1);
+        Func<Ray, float, int, bool> rayCast = helper.PhysicsRayCast;
+        Func<Vector3, float> height = helper.GetNavSampleHeight;
     }
 
     static void Showcases(DestinyCamera destiny, HalvrenDianCamera hall) {
