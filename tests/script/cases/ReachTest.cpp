@@ -1,4 +1,5 @@
 #include "diag/OutLog.h"
+#include "engine/base/PropertyId.h"
 #include "engine/base/Text.h"
 #include "engine/script/ScriptDomain.h"
 #include "engine/script/ScriptView.h"
@@ -109,10 +110,22 @@ TEST_F(ScriptTest, TheContentAndHostMembersAreThereAndEventFortyTwoReachesItsScr
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
-    std::set<std::string> members;
-    for (const std::string& line : ScriptView::Get().leftOut) members.insert(line.substr(0, line.find(' ')));
-    EXPECT_THAT(members, testing::IsSubsetOf({"GfxLogicBrige.NavAgent"}));
+// The rest of the script only has to compile: it names every member that the cameras, the effects, the
+// widgets and the diagnostics open to the script.
+TEST_F(ScriptedViewTest, AScriptReadsTheStaticTablesAndUsesTheSceneFreeMembers) {
+    OutLog::SetIsEnable(true);
+    GameLoadBase::LoadInterpreter(ScriptTest::Built("ReachSceneWidgets.dll"));
+    ASSERT_TRUE(world.StepUntil([&] { return !OutLog::Lines().empty() || !log.Errors().empty(); }));
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    // Then 100 different property ids, no layer constant off its number, the artifact's id, and no touch.
+    const std::string ids =
+        fmt::format("reach, {}, {}, {}, {}, 100, 0, 7, 0", PropertyId("_Color"), PropertyId("_MainTex"),
+                    PropertyId("WaveSpeed"), PropertyId("_node_11"));
+    EXPECT_THAT(OutLog::Lines().front().text, testing::EndsWith(ids));
+}
+
+TEST(ScriptView, LeavesNoMemberOut) {
+    EXPECT_THAT(ScriptView::Get().leftOut, testing::IsEmpty());
 }
 
 }  // namespace
