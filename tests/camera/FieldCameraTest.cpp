@@ -35,6 +35,24 @@ TEST_F(FieldCameraTest, AWallComesBetweenAtOnceAndTheCameraBacksOutSlowly) {
     EXPECT_NEAR(field->m_fDistance, 8, 0.01f);
 }
 
+TEST_F(FieldCameraTest, AfterAHitAtTheWantedAnglesTheCameraStaysNearerUntilAClearSwipe) {
+    // The wall stands to the left: clear of the view from behind, in the way of a view from the left.
+    const auto wall = AddWall({-4.25f, 2, 0}, {0.5f, 20, 20});
+    field->SetImmediateAngle(15, 90);
+    world.StepFor(3);
+    EXPECT_TRUE(field->isCollided);
+    EXPECT_LT(field->m_fDistance, 4.3f);
+
+    Destroy(wall->Owner());
+    world.StepFor(6);
+    EXPECT_TRUE(field->isCollided) << "only a swipe clears it";
+    EXPECT_LT(field->m_fDistance, 7.99f) << "the collided tail takes the near plane off";
+    field->NewSwipe({});
+    EXPECT_FALSE(field->isCollided);
+    world.StepFor(6);
+    EXPECT_NEAR(field->m_fDistance, 8, 0.01f);
+}
+
 TEST_F(FieldCameraTest, SwipesTurnByTheScreenAndKeepTheLimits) {
     const struct {
         Vector2 drag;
@@ -78,6 +96,34 @@ TEST_F(FieldCameraTest, DistanceSettersKeepToTheLimits) {
     field->SetMainPlayerCameraDistance(5, player);
     EXPECT_FLOAT_EQ(field->m_fDesiredDistance, 5);
     EXPECT_FLOAT_EQ(field->m_DistanceSpeedRatio, 0.3f);
+}
+
+TEST_F(FieldCameraTest, AClassFortyLooksLowerAndSceneFiftyFiveOpensTurnedLeft) {
+    GfxLogicBrige::Instance().MenPai = 40;
+    GfxLogicBrige::Instance().CurSceneId = 55;
+    field->Init();
+    world.StepFor(10);
+    EXPECT_THAT(field->mLookTarget->Position(), IsNear(Vector3{0, 1.5f, 0}, 1e-4f));
+    EXPECT_NEAR(field->m_fCurYAngle, -25, 1e-3f);
+    EXPECT_NEAR(field->lktSkyOffset.y, 1.9f, 1e-6f);
+}
+
+TEST_F(FieldCameraTest, TheWardrobeComesNearerUnlessAMountIsTriedOn) {
+    const struct {
+        bool isFit, triesMount, is3D;
+        float least, most;
+    } cases[] = {
+        {false, false, true, 2.5f, 19}, {false, false, false, 2.5f, 14}, {true, false, true, 1, 19},
+        {true, false, false, 1, 19},    {true, true, true, 2.5f, 19},    {true, true, false, 2.5f, 19},
+    };
+    for (const auto& [isFit, triesMount, is3D, least, most] : cases) {
+        SCOPED_TRACE(testing::Message() << isFit << triesMount << is3D);
+        CameraLogic::SetisFit(isFit);
+        GfxLogicBrige::Instance().IsFittingMount = triesMount;
+        CameraLogic::SetIs3DMode(is3D);
+        EXPECT_EQ(field->MIN_DISTANCE(), least);
+        EXPECT_EQ(field->MAX_DISTANCE(), most);
+    }
 }
 
 TEST_F(FieldCameraTest, AOneShotSwingTurnsAtNinetyDegreesASecondAndLandsExactly) {

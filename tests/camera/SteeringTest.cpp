@@ -4,6 +4,7 @@
 #include "engine/meta/Type.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "host/AttributeList.h"
+#include "host/GfxPlayerPrefsData.h"
 #include "support/interface/TestInterface.h"
 
 using namespace vantor;
@@ -88,6 +89,52 @@ TEST_F(SteeringTest, TheStickSteersTowardsTheFarthestPointThatAShortPathReaches)
     EXPECT_FALSE(stick->IsOnDragMove());
     EXPECT_THAT(back->GetTransform()->LocalPosition(), IsNear(Vector3::Zero));
     EXPECT_THAT(heard.clicks, testing::IsEmpty()) << "a touch of the stick is no world click";
+}
+
+TEST_F(SteeringTest, AShownWidgetOverTheStickOrAnythingOnAStoryLayerTakesTheTouch) {
+    const struct {
+        const char* cover;
+        int layer;
+        float alpha;
+        bool steers;
+    } cases[] = {
+        {"a widget", KXGameConst::LAY_IDX_UI, 1, false},
+        {"a widget that shows nothing", KXGameConst::LAY_IDX_UI, 0, true},
+        {"a widget on a story layer", KXGameConst::LAY_IDX_Story1, 0, false},
+    };
+    for (const auto& [cover, layer, alpha, steers] : cases) {
+        const auto sprite = interface->AddSprite("white", {-400, -200}, {50, 50});
+        sprite->Owner()->SetLayer(layer);
+        sprite->SetAlpha(alpha);
+        interface->Press({-400, -200});
+        EXPECT_EQ(stick->IsOnDragMove(), steers) << "under " << cover;
+        interface->Release();
+        Destroy(sprite->Owner());
+        world.Step();
+    }
+}
+
+TEST_F(SteeringTest, WithTheStickSettingOffItShowsOnlyWhileHeld) {
+    GfxPlayerPrefsData::SetJoyStickSet(0);
+    stick->HideBgIcon();
+    interface->Press({-400, -200});
+    EXPECT_TRUE(back->IsActiveSelf());
+    EXPECT_TRUE(thumb->IsActiveSelf());
+    interface->Release();
+    EXPECT_FALSE(back->IsActiveSelf());
+    EXPECT_FALSE(thumb->IsActiveSelf());
+}
+
+TEST_F(SteeringTest, WhileTheFieldCameraIsBusyTheStickIgnoresTouchesAndTheRecogniserIsOff) {
+    const auto gestures = SceneObject::Find("GuesturePanel")->Get<GestureInput>();
+    field->SetIsCameraMoving(true);
+    interface->Press({-400, -200});
+    EXPECT_FALSE(stick->IsOnDragMove());
+    EXPECT_FALSE(gestures->Enabled());
+    interface->Release();
+    field->SetIsCameraMoving(false);
+    world.Step();
+    EXPECT_TRUE(gestures->Enabled());
 }
 
 TEST_F(SteeringTest, InTheSkyTheStickGivesACompassAngle) {

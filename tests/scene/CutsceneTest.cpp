@@ -349,6 +349,11 @@ protected:
                 [this](Ref<SceneObject> bubble, std::string text, Ref<Camera>, Ref<SceneObject>, Vector3) {
                     bubbles.push_back(bubble->Name() + ": " + text);
                 }));
+        Bus().RegisterEvent(GfxEventType::Gfx_USChatBubbleOnload,
+                            GfxMyEventHandler<Ref<SceneObject>, std::string, Ref<Camera>>(
+                                [this](Ref<SceneObject>, std::string text, Ref<Camera>) {
+                                    bubbles.push_back("short: " + text);
+                                }));
         Bus().RegisterEvent(GfxEventType::Gfx_USShowTxtStory,
                             GfxMyEventHandler<int, float, Ref<USUIShowDialog>>(
                                 [this](int id, float duration, Ref<USUIShowDialog>) {
@@ -380,7 +385,7 @@ TEST_F(CutsceneViewTest, ABubbleAndADialogueLiveWhileTheirEventsLast) {
     ASSERT_TRUE(bubble->chatBubble);
     EXPECT_EQ(bubble->chatBubble->GetTransform()->Parent(), hero->GetTransform());
     EXPECT_THAT(bubble->chatBubble->GetTransform()->LocalPosition(), IsNear({0, 2, 0}));
-    EXPECT_THAT(bubbles, ElementsAre("Bubble: Over here!"));
+    EXPECT_THAT(bubbles, ElementsAre("Bubble: Over here!", "short: Over here!")) << "each form once";
     world.StepFor(0.5f);
     FinishLoading(world, manager);
     EXPECT_FALSE(bubble->chatBubble) << "its end recycles it";

@@ -1,5 +1,6 @@
 #include "WidgetTest.h"
 #include "engine/base/PropertyId.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/panels/DrawBatch.h"
 #include "widgets/clipping/PanelClipping.h"
 
@@ -87,6 +88,28 @@ TEST_F(ClipTest, ParticlesAreCutToThePanelAndFollowItsFading) {
     EXPECT_FLOAT_EQ(shown->Properties().GetFloat(PropertyId("_Alpha")), 0.6f);
     const Image faded = Draw();
     EXPECT_THAT(faded.At(200, 100), IsColor({0, 0.6f, 0, 1}));
+}
+
+TEST_F(ClipTest, AParticleSystemIsCutToThePanel) {
+    const auto holder = Holder(panel);
+    holder->Add<UIParticleClip>();
+    const auto effect = SceneObject::Create("Sparks", holder->GetTransform());
+    const auto system = effect->Add<ParticleSystem>();
+    system->Stop(true);
+    effect->Add<ParticleSystemRenderer>()->OwnMaterial()->SetShader(
+        Shader::Find("Particles/Clipped Alpha Blended"));
+    // A row of squares 20 pixels across (a size in world units) from 150 pixels left of the panel's centre
+    // to 150 right of it.
+    std::vector<Particle> row;
+    for (int x = -150; x <= 150; x += 20)
+        row.push_back({.position = {static_cast<float>(x), 0, 0},
+                       .startSize = 0.2f,
+                       .startLifetime = 100,
+                       .remainingLifetime = 100,
+                       .startColor = Color::Green});
+    system->SetParticles(row);
+    world.StepFor(0.1f);
+    EXPECT_THAT(BoundsOfPixels(Draw(), Color::Green), Rect(150, 90, 100, 20));
 }
 
 TEST_F(ClipTest, AModelCanStandJustInFrontOfAWidget) {

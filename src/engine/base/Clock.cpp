@@ -59,14 +59,21 @@ void Clock::Advance(double seconds) {
     g_frozenTicks += std::llround(seconds * DateTime::kTicksPerSecond);
 }
 
+void Clock::SetFramePace(double seconds) {
+    if (!(seconds >= 0 && seconds <= kLongestFrame))
+        throw Error("a frame's pace must lie between 0 and {} s, not {}", kLongestFrame, seconds);
+    s_framePace = seconds;
+}
+
 void Clock::BeginFrame() {
     const std::int64_t now = RealTicks();
-    const double passed = ToSeconds(now - g_frameTicks);
+    const bool isPaced = s_framePace > 0 && !g_isFrozen;
+    const double passed = isPaced ? s_framePace : ToSeconds(now - g_frameTicks);
     const double delta = (g_isFrozen ? passed : std::min(passed, kLongestFrame)) * s_scale;
     g_frameTicks = now;
 
     s_unscaledDelta = static_cast<float>(passed);
-    s_unscaledTime = ToSeconds(now);
+    s_unscaledTime = isPaced ? s_unscaledTime + passed : ToSeconds(now);
     s_delta = static_cast<float>(delta);
     s_time += delta;
     ++s_frame;

@@ -36,6 +36,11 @@ public:
     static void Freeze(DateTime universalNow);
     static void Advance(double seconds);
 
+    /// Makes each frame advance game time by exactly `seconds` (before the scale), however long it
+    /// really took, so that a replayed input plays the same game on a busy machine; 0 ends it.
+    /// Real time and the date run on as they do; a frozen clock ignores the pace.
+    static void SetFramePace(double seconds);
+
     /// Takes the time for a new frame. The frame loop calls this.
     static void BeginFrame();
 
@@ -46,6 +51,7 @@ private:
     static inline float s_unscaledDelta = 0;
     static inline float s_scale = 1;
     static inline int s_frame = 0;
+    static inline double s_framePace = 0;
 };
 
 }  // namespace vantor

@@ -97,6 +97,8 @@ void LoadRecording() {
     ForEachLine(files::ReadText(file), file, [](std::string_view line, int) {
         if (!IsBlankOrComment(line)) AddLine(Forever<Recording>(), line);
     });
+    // Steps fall on frame numbers, so a frame must be worth the same game time however busy the machine.
+    if (App::FramesPerSecond() > 0) Clock::SetFramePace(1.0 / App::FramesPerSecond());
 }
 
 /// False while the replay must hold.

@@ -271,6 +271,8 @@ void USChatBubble::OnBubbleLoad(Ref<SceneObject> bubble, Any, Any, Any) {
     chatBubble->GetTransform()->SetParent(affected->GetTransform(), false);
     chatBubble->GetTransform()->SetLocalPosition(position);
     Bus().FireEvent(GfxEventType::Gfx_USChatBubbleOnload, chatBubble, text, camera, affected, position);
+    // Scripts register the shorter form, and a handler hears only its own form.
+    Bus().FireEvent(GfxEventType::Gfx_USChatBubbleOnload, chatBubble, text, camera);
 }
 
 void USChatBubble::UndoEvent() {
@@ -477,4 +479,6 @@ VANTOR_EXTEND(GfxEventManager, [](auto& type) {
     GfxEventManager::DescribeForm<int, float, Ref<USUIShowDialog>>(type);
     GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>, Ref<SceneObject>, Vector3>(
         type);
+    // Scripts also register this shorter form of event 6; the bubble fires both.
+    GfxEventManager::DescribeForm<Ref<SceneObject>, std::string, Ref<Camera>>(type);
 });

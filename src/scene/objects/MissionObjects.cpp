@@ -300,6 +300,11 @@ VANTOR_TYPE(PillarLogic);
 VANTOR_TYPE(ModifyData);
 VANTOR_TYPE(ModifyDataGroup);
 VANTOR_TYPE(MeshControl);
+
+// The bus's handler form of event 42.
+VANTOR_EXTEND(GfxEventManager, [](auto& type) {
+    GfxEventManager::DescribeForm<Ref<SceneObject>, std::vector<ModifyDataGroup>, Ref<SceneObject>>(type);
+});
 VANTOR_TYPE(SetSkinRenderType);
 VANTOR_TYPE(SceneSettings);
 VANTOR_TYPE(Batching);

@@ -12,6 +12,28 @@ void CallOnce(Handlers& handlers, const Arguments&... arguments) {
     std::exchange(handlers, nullptr)(arguments...);
 }
 
+using BodyHandler = Callback<void(DWKWebClient::Body)>;
+using BytesHandler = Callback<void(Bytes)>;
+
+/// The script takes a body as bytes, which are empty where native code sees none.
+template <BodyHandler DWKWebClient::*kHandlers>
+void DescribeBodyHandlers(Type<DWKWebClient>& type, const char* name) {
+    type.Property(
+        name,
+        +[](DWKWebClient& self) {
+            if (!(self.*kHandlers)) return BytesHandler();
+            return BytesHandler([handlers = self.*kHandlers](const Bytes& body) {
+                handlers(std::make_shared<const Bytes>(body));
+            });
+        },
+        +[](DWKWebClient& self, BytesHandler handlers) {
+            BodyHandler& stored = self.*kHandlers;
+            stored = nullptr;
+            if (handlers)
+                stored = [handlers](const DWKWebClient::Body& body) { handlers(body ? *body : Bytes()); };
+        });
+}
+
 }  // namespace
 
 DWKWebClient::DWKWebClient(std::int64_t from, std::int64_t to, int timeout) : m_timerSeconds(timeout) {
@@ -20,13 +42,15 @@ DWKWebClient::DWKWebClient(std::int64_t from, std::int64_t to, int timeout) : m_
     SetTimeout(timeout);
 }
 
-DWKWebClient::Task DWKWebClient::DownloadFileTaskAsyncTimeout(std::string url, std::string path) {
-    return Send(Kind::File, std::move(url), std::move(path));
+DWKWebClient::Task DWKWebClient::DownloadFileTaskAsyncTimeout(std::string address, std::string path) {
+    return Send(Kind::File, std::move(address), std::move(path));
 }
 
-DWKWebClient::Task DWKWebClient::Send(Kind kind, std::string url, std::string path) {
+DWKWebClient::Task DWKWebClient::Send(Kind kind, std::string address, std::string path) {
+    url = address;
+    if (kind == Kind::File) savePath = path;
     WebOptions options = demands;
-    options.url = std::move(url);
+    options.url = std::move(address);
     options.savePath = std::move(path);
     const Task request = WebRequest::Send(std::move(options));
 
@@ -67,8 +91,11 @@ VANTOR_TYPE(DWKWebClient, [](Type<DWKWebClient>& type) {
     type.Constructor<std::int64_t, std::int64_t, int>("from = 0, to = 0, timeout = 10");
     VANTOR_CONSTANTS(type, defaultTimeout);
     VANTOR_PROPERTIES(type, Timeout);
-    VANTOR_MEMBERS(type, OnFinishCallBack, OnDLStringFinishCallBack, DownloadStringAsyncTimeout);
+    VANTOR_MEMBERS(type, OnFinishCallBack, OnDLStringFinishCallBack, url, savePath,
+                   DownloadStringAsyncTimeout, DownloadDataAsyncTimeout, OpenReadTaskAsyncTimeout);
     type.Member("DownloadFileTaskAsyncTimeout", &DWKWebClient::DownloadFileTaskAsyncTimeout, "url, path");
+    DescribeBodyHandlers<&DWKWebClient::OnDLDataFinishCallBack>(type, "OnDLDataFinishCallBack");
+    DescribeBodyHandlers<&DWKWebClient::OnOpenReadFinishCallBack>(type, "OnOpenReadFinishCallBack");
 });
 
 }  // namespace Quillo

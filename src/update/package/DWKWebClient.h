@@ -28,20 +28,22 @@ public:
 
     /// What its requests start from: the range, and what else an answer must be like.
     vantor::WebOptions demands;
+    std::string url;       ///< Of the last request.
+    std::string savePath;  ///< Of the last file download.
 
     int Timeout() const { return static_cast<int>(demands.stallTimeout); }
     /// For later requests, but not for the timer. 0 or less is the default.
     void SetTimeout(int seconds) { demands.stallTimeout = seconds > 0 ? seconds : defaultTimeout; }
 
-    Task DownloadFileTaskAsyncTimeout(std::string url, std::string path);
-    Task DownloadStringAsyncTimeout(std::string url) { return Send(Kind::Text, std::move(url)); }
-    Task DownloadDataAsyncTimeout(std::string url) { return Send(Kind::Data, std::move(url)); }
-    Task OpenReadTaskAsyncTimeout(std::string url) { return Send(Kind::Stream, std::move(url)); }
+    Task DownloadFileTaskAsyncTimeout(std::string address, std::string path);
+    Task DownloadStringAsyncTimeout(std::string address) { return Send(Kind::Text, std::move(address)); }
+    Task DownloadDataAsyncTimeout(std::string address) { return Send(Kind::Data, std::move(address)); }
+    Task OpenReadTaskAsyncTimeout(std::string address) { return Send(Kind::Stream, std::move(address)); }
 
 private:
     enum class Kind { File, Text, Data, Stream };
 
-    Task Send(Kind kind, std::string url, std::string path = "");
+    Task Send(Kind kind, std::string address, std::string path = "");
     void OnCompleted(Kind kind, vantor::WebRequest& request);
     void OnTimeOver(const Task& request);
 

@@ -3,6 +3,8 @@
 
 #include "engine/app/App.h"
 #include "engine/app/FrameLoop.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Error.h"
 #include "engine/meta/Type.h"
 #include "support/EngineTest.h"
 
@@ -114,6 +116,24 @@ TEST_F(LifeCycleTest, FixedStepsAndTimedCallsFollowGameTime) {
     DestroyNow(counter);
     world.Step(10, 0.1f);
     EXPECT_EQ(calls, 4);
+}
+
+TEST(ClockPace, APacedFrameIsWorthItsPaceHoweverLongItReallyTook) {
+    EXPECT_THROW(Clock::SetFramePace(-1), Error);
+    EXPECT_THROW(Clock::SetFramePace(1), Error) << "longer than the longest frame";
+    Clock::SetFramePace(0.25);
+    Clock::SetScale(2);
+    Clock::BeginFrame();
+    const float time = Clock::Time(), unscaled = Clock::UnscaledTime();
+    Clock::BeginFrame();
+    EXPECT_FLOAT_EQ(Clock::Delta(), 0.5f);
+    EXPECT_FLOAT_EQ(Clock::Time() - time, 0.5f);
+    EXPECT_FLOAT_EQ(Clock::UnscaledTime() - unscaled, 0.25f);
+    EXPECT_LT(Clock::RealTime(), 5) << "real time is not paced";
+
+    Clock::SetFramePace(0);
+    Clock::BeginFrame();
+    EXPECT_LT(Clock::UnscaledDelta(), 0.25f);
 }
 
 TEST_F(LifeCycleTest, MessagesFromAnyThreadArriveInTheNextFrame) {

@@ -1,8 +1,11 @@
 #include "diag/OutLog.h"
+#include "engine/base/PropertyId.h"
 #include "engine/base/Text.h"
+#include "engine/script/ScriptDomain.h"
 #include "engine/script/ScriptView.h"
 #include "engine/ui/widgets/Label.h"
 #include "host/GfxLogicBrige.h"
+#include "scene/objects/MissionObjects.h"
 #include "script/GameLoadBase.h"
 #include "script/cases/ScriptTest.h"
 #include "support/content/TestContent.h"
@@ -90,10 +93,39 @@ TEST_F(ScriptedViewTest, AScriptReadsTheManagedHeapAndNamesBundles) {
     EXPECT_GE(text::Parse<int>(figures.at(1)), 64) << "the window adds both heaps";
 }
 
-TEST(ScriptView, LeavesOutOnlyMembersWhoseTypesDoNotExistYet) {
-    std::set<std::string> members;
-    for (const std::string& line : ScriptView::Get().leftOut) members.insert(line.substr(0, line.find(' ')));
-    EXPECT_THAT(members, testing::IsSubsetOf({"GfxLogicBrige.NavAgent"}));
+// scripts/ReachContent.cs compiles only when every member it names is in the script's view.
+TEST_F(ScriptTest, TheContentAndHostMembersAreThereAndEventFortyTwoReachesItsScriptForm) {
+    GameLoadBase::LoadInterpreter(Built("ReachContent.dll"));
+    ScriptDomain::Current()->InvokeStatic("ReachContent", "Run");
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+
+    const auto mesh = SceneObject::Create("Mesh");
+    mesh->SetActive(false);
+    const auto control = mesh->Add<MeshControl>();
+    control->SkinMeshTarget = SceneObject::Create("Skin");
+    control->modifyDataGroup.push_back({.name = "Cheeks"});
+    control->modifyDataGroup.push_back({.name = "Brows"});
+    mesh->SetActive(true);
+    EXPECT_EQ(mesh->Name(), "2 Cheeks Skin");
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+// The rest of the script only has to compile: it names every member that the cameras, the effects, the
+// widgets and the diagnostics open to the script.
+TEST_F(ScriptedViewTest, AScriptReadsTheStaticTablesAndUsesTheSceneFreeMembers) {
+    OutLog::SetIsEnable(true);
+    GameLoadBase::LoadInterpreter(ScriptTest::Built("ReachSceneWidgets.dll"));
+    ASSERT_TRUE(world.StepUntil([&] { return !OutLog::Lines().empty() || !log.Errors().empty(); }));
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    // Then 100 different property ids, no layer constant off its number, the artifact's id, and no touch.
+    const std::string ids =
+        fmt::format("reach, {}, {}, {}, {}, 100, 0, 7, 0", PropertyId("_Color"), PropertyId("_MainTex"),
+                    PropertyId("WaveSpeed"), PropertyId("_node_11"));
+    EXPECT_THAT(OutLog::Lines().front().text, testing::EndsWith(ids));
+}
+
+TEST(ScriptView, LeavesNoMemberOut) {
+    EXPECT_THAT(ScriptView::Get().leftOut, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "engine/app/App.h"
+#include "engine/io/Files.h"
+#include "engine/script/ScriptDomain.h"
+#include "script/GameLoadBase.h"
+#include "script/cases/ScriptTest.h"
+#include "support/web/TestServer.h"
+
+using namespace vantor;
+
+namespace {
+
+// scripts/ReachUpdateNet.cs compiles only when every member it names is there; this runs what it checks.
+TEST_F(ScriptTest, TheUpdatersConnectionAndChannelAnswerTheScriptUnderTheirNames) {
+    TestServer server;
+    server.Serve("/body", "abcde");
+    files::Replace(App::PersistentFolder() + "/reach.txt", server.Url("/body"));
+    GameLoadBase::LoadInterpreter(Built("ReachUpdateNet.dll"));
+
+    ScriptDomain::Current()->InvokeStatic("ReachUpdateNet", "Run");
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(log.Count("reached"), 1);
+    ASSERT_TRUE(world.StepUntil([&] { return log.Count("bytes ") > 0; }));
+    EXPECT_EQ(log.Count("bytes bcd"), 1) << "the range asked for";
+    EXPECT_EQ(server.Requests("/body").at(0).range, "1-3");
+}
+
+}  // namespace
