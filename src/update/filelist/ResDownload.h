@@ -108,7 +108,6 @@ private:
     std::string m_stringAppVersion = "1.0.0.0";
     std::string m_stringRemoteVersion = "1.0.0.0";
     UpdateStep m_curUpdateStep = UpdateStep::NONE;
-    std::string m_AppStoreId;
     std::shared_ptr<DownloadHelper> m_DownloadVersionFile;
     std::shared_ptr<DownloadHelper> m_dataFileDownloader;
     UpdateFileList m_lstDownloadFiles;

@@ -3,6 +3,7 @@
 #include "engine/script/ScriptDomain.h"
 #include "script/GameLoadBase.h"
 #include "script/cases/ScriptTest.h"
+#include "support/core/Process.h"
 #include "support/web/TestServer.h"
 
 using namespace vantor;
@@ -14,6 +15,12 @@ TEST_F(ScriptTest, TheUpdatersConnectionAndChannelAnswerTheScriptUnderTheirNames
     TestServer server;
     server.Serve("/body", "abcde");
     files::Replace(App::PersistentFolder() + "/reach.txt", server.Url("/body"));
+    files::Replace(App::PersistentFolder() + "/list.txt", R"({"fn":"a","md":"A","size":"7"})"
+                                                          "\n\n"
+                                                          R"({"fn":"b"})");
+    world.folder.Write("stage/a.txt", "zipped");
+    const std::string archive = App::PersistentFolder() + "/reach.zip";
+    ASSERT_EQ(Process::Run({"zip", "-q", archive, "a.txt"}, world.folder / "stage").exitCode, 0);
     GameLoadBase::LoadInterpreter(Built("ReachUpdateNet.dll"));
 
     ScriptDomain::Current()->InvokeStatic("ReachUpdateNet", "Run");

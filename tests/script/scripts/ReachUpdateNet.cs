@@ -41,6 +41,26 @@ public static class ReachUpdateNet {
         Expect(DownloadHelper.AddTimestampToUrl("a?b").StartsWith("a?b?"), true, "the cache-buster");
         Expect(GZipUtil.Compress(GZipUtil.Compress("zip me", true), false), "zip me", "a gzip round trip");
         Expect(ResDownload.IsNewDllVersion("2.0.1.0", "1.0.5.0"), true, "the code check");
+        Expect(ResDownload.VersionCheck("1.0.0", "1.0.0.5", 3), false, "a version that lacks its fourth number");
+        var listed = new List<UpdateFileInfo>();
+        Expect(ResDownload.ReadUpdateInfo(Path.Combine(App.PersistentFolder, "list.txt"), listed), true, "the list");
+        Expect(listed.Count + " " + listed[0].FileName + " " + listed[0].FileSize, "1 a 7", "the entries read");
+
+        string unpacked = Path.Combine(App.PersistentFolder, "unpacked");
+        Directory.CreateDirectory(unpacked);
+        var steps = new List<UnZipStep>();
+        MyZipTool.UnZipFileThread(Path.Combine(App.PersistentFolder, "reach.zip"), unpacked, "",
+                                  (progress, step, text) => steps.Add(step), speed => { });
+        Expect(string.Join(" ", steps), "Begin Finish", "the unpacking's steps");
+        Expect(File.ReadAllText(Path.Combine(unpacked, "a.txt")), "zipped", "the unpacked file");
+        bool? finished = null;
+        new UnzipCallback(result => finished = result).OnFinished(true);
+        Expect(finished, true, "what the unpacking observer was told");
+
+        QKEvent.Init();
+        Expect(QKEvent.EventNameToID["LoginUI"], 11, "the funnel id of LoginUI");
+        Expect(new KXPayGoodInfo().ToJson().EndsWith("\"balance\":0,\"party_name\":\"default\"}"), true, "the goods");
+        Expect(new PhoneInfoLogicHelper().GetiOSBatteryLevel(), 1f, "the battery level");
 
         var network = NetWorkHelper.Instance;
         Expect(network.RealSendMessage(new Reply()), false, "a send without a connection");
