@@ -7,6 +7,7 @@
 #include "engine/scene/BuiltIn.h"
 #include "engine/scene/Transform.h"
 #include "support/drawing/DrawingTest.h"
+#include "support/media/MediaFiles.h"
 
 using namespace vantor;
 
@@ -35,15 +36,7 @@ std::string RigGlb() {
                       {"bufferView": 0, "byteOffset": 212, "componentType": 5121, "count": 3, "type": "VEC4"},
                       {"bufferView": 0, "byteOffset": 224, "componentType": 5121, "count": 3, "type": "SCALAR"}],
         "bufferViews": [{"buffer": 0, "byteLength": 228}], "buffers": [{"byteLength": 228}]})");
-    const auto number = [](std::uint32_t value) {
-        return std::string(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto chunk = [&](std::string_view kind, std::string body) {
-        body.resize((body.size() + 3) / 4 * 4, ' ');
-        return number(body.size()).append(kind) + body;
-    };
-    const std::string chunks = chunk("JSON", json.dump()) + chunk({"BIN", 4}, data);
-    return "glTF" + number(2) + number(12 + chunks.size()) + chunks;
+    return media::Glb(json.dump(), data);
 }
 
 using SkinnedMeshTest = EngineTest;

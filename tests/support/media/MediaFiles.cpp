@@ -28,6 +28,18 @@ std::string Wav(int rate, int channels, int frames, std::int16_t value) {
     return file;
 }
 
+std::string Glb(const std::string& json, const std::string& buffer) {
+    const auto number = [](std::uint32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), 4);
+    };
+    const auto chunk = [&](std::string_view kind, std::string body) {
+        body.resize((body.size() + 3) / 4 * 4, ' ');
+        return number(body.size()).append(kind) + body;
+    };
+    const std::string chunks = chunk("JSON", json) + chunk({"BIN", 4}, buffer);
+    return "glTF" + number(2) + number(12 + chunks.size()) + chunks;
+}
+
 std::string HeroGlb() {
     const float numbers[] = {0,    1,       /* */ 0, 0, 0, 2, 0,           0, /* */ 0,
                              0.5f, /* */ 0, 0,       0, 1, 0, 0.70710678f, 0, 0.70710678f};
@@ -42,15 +54,7 @@ std::string HeroGlb() {
                       {"bufferView": 0, "byteOffset": 32, "componentType": 5126, "count": 2, "type": "SCALAR"},
                       {"bufferView": 0, "byteOffset": 40, "componentType": 5126, "count": 2, "type": "VEC4"}],
         "bufferViews": [{"buffer": 0, "byteLength": 72}], "buffers": [{"byteLength": 72}]})");
-    const auto number = [](std::uint32_t value) {
-        return std::string(reinterpret_cast<const char*>(&value), 4);
-    };
-    const auto chunk = [&](std::string_view kind, std::string body) {
-        body.resize((body.size() + 3) / 4 * 4, ' ');
-        return number(body.size()).append(kind) + body;
-    };
-    const std::string chunks = chunk("JSON", json.dump()) + chunk({"BIN", 4}, data);
-    return "glTF" + number(2) + number(12 + chunks.size()) + chunks;
+    return Glb(json.dump(), data);
 }
 
 }  // namespace media
