@@ -94,7 +94,7 @@ std::string ABTest::RedirectPath(const std::string& path) {
 }
 
 void ABTest::SetActive(const Ref<SceneObject>& object, bool isActive) {
-    if (object && object->IsActive() != isActive) object->SetActive(isActive);
+    if (object && object->IsActiveSelf() != isActive) object->SetActive(isActive);
 }
 
 void ABTest::SetParent(const Ref<SceneObject>& child, const Ref<SceneObject>& parent) {

@@ -190,6 +190,14 @@ TEST_F(BundleTestSceneTest, AnAutomaticRunTimesEveryRowAndGoesOnPastAFailure) {
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("ABTest cannot load UI/Sub/Broken")));
 }
 
+TEST_F(BundleTestSceneTest, SetActiveSwitchesAnObjectUnderAHiddenParent) {
+    const auto parent = SceneObject::Create("Hidden");
+    const auto child = SceneObject::Create("Child", parent->GetTransform());
+    parent->SetActive(false);
+    ABTest::SetActive(child, false);
+    EXPECT_FALSE(child->IsActiveSelf());
+}
+
 TEST_F(BundleTestSceneTest, TakesTheSharedManagerAndWaitsForABInit) {
     const auto shared = SceneObject::Create("Manager")->Add<AssetBundleManager>();
     GfxLogicBrige::Instance().ABManager = shared;
