@@ -473,7 +473,7 @@ void ABTest::DrawPage(float width) {
 
     BeginRow();
     if (Button("<<")) Refresh(std::max(curPage - 1, 1));
-    Label(fmt::format("{0}/{1}", curPage, numOfPage), {Color::White, 20});
+    Label(fmt::format("{0}/{1}", curPage, numOfPage), {Color::White, 20}, 120);
     if (Button(">>")) Refresh(std::min(curPage + 1, numOfPage));
     EndRow();
 }

@@ -112,6 +112,8 @@ protected:
 TEST_F(BundleTestSceneTest, ListsPagesAndLoadsEachTypeOnClicks) {
     WaitForList(45);
     EXPECT_EQ(Screen()->PageCount(), 3);
+    EXPECT_GT(Overlay::ControlAt(">>")->x - Overlay::ControlAt("<<")->x, 120)
+        << "the page's label is 120 wide";
     Click(">>");
     Click(">>");
     Click(">>");
