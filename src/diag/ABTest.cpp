@@ -94,7 +94,7 @@ std::string ABTest::RedirectPath(const std::string& path) {
 }
 
 void ABTest::SetActive(const Ref<SceneObject>& object, bool isActive) {
-    if (object && object->IsActive() != isActive) object->SetActive(isActive);
+    if (object && object->IsActiveSelf() != isActive) object->SetActive(isActive);
 }
 
 void ABTest::SetParent(const Ref<SceneObject>& child, const Ref<SceneObject>& parent) {
@@ -473,7 +473,7 @@ void ABTest::DrawPage(float width) {
 
     BeginRow();
     if (Button("<<")) Refresh(std::max(curPage - 1, 1));
-    Label(fmt::format("{0}/{1}", curPage, numOfPage), {Color::White, 20});
+    Label(fmt::format("{0}/{1}", curPage, numOfPage), {Color::White, 20}, 120);
     if (Button(">>")) Refresh(std::min(curPage + 1, numOfPage));
     EndRow();
 }

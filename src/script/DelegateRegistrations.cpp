@@ -9,7 +9,7 @@ namespace {
 // clang-format off
 constexpr std::string_view kGeneralForms[] = {
     "", "AssetBundleInfo", "AssetBundleLoader", "AssetBundleLoadProgress", "CharModelLoadTask",
-    "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "object",
+    "EffectLoadTask", "SoundLoadtask", "TablesLoadTask", "UILoadTask", "USGameSetWing", "Action", "Callback", "object",
     "bool", "float", "int", "long", "List<int>", "List<long>", "List<SceneObject>", "List<object>",
     "IEnumerator", "SceneObject", "string", "Panel", "Transform", "ulong", "Vector3", "Gesture",
     "ProUIButton", "TabButton", "ProUIButton, bool", "ProUIButton, SceneObject",

@@ -112,6 +112,8 @@ protected:
 TEST_F(BundleTestSceneTest, ListsPagesAndLoadsEachTypeOnClicks) {
     WaitForList(45);
     EXPECT_EQ(Screen()->PageCount(), 3);
+    EXPECT_GT(Overlay::ControlAt(">>")->x - Overlay::ControlAt("<<")->x, 120)
+        << "the page's label is 120 wide";
     Click(">>");
     Click(">>");
     Click(">>");
@@ -188,6 +190,14 @@ TEST_F(BundleTestSceneTest, AnAutomaticRunTimesEveryRowAndGoesOnPastAFailure) {
     std::ranges::sort(paths);
     EXPECT_THAT(paths, ElementsAre("UI/Sub/Bag", "UI/Sub/Broken", "UI/Sub/Mail"));
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("ABTest cannot load UI/Sub/Broken")));
+}
+
+TEST_F(BundleTestSceneTest, SetActiveSwitchesAnObjectUnderAHiddenParent) {
+    const auto parent = SceneObject::Create("Hidden");
+    const auto child = SceneObject::Create("Child", parent->GetTransform());
+    parent->SetActive(false);
+    ABTest::SetActive(child, false);
+    EXPECT_FALSE(child->IsActiveSelf());
 }
 
 TEST_F(BundleTestSceneTest, TakesTheSharedManagerAndWaitsForABInit) {

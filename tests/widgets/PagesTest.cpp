@@ -1,5 +1,7 @@
 #include "WidgetTest.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "scene/SceneLogic.h"
 #include "widgets/buttons/ProUIButton.h"
 #include "widgets/pages/TabController.h"
 #include "widgets/pages/UIPageControl.h"
@@ -72,6 +74,20 @@ TEST_F(PagesTest, ATabWhoseColliderIsOffKeepsItsLook) {
     strip->ChangeTab("C");
     EXPECT_THAT(PagesShown(), ElementsAre(false, false, false));
     EXPECT_FALSE(tabs[2]->objNormal->IsActiveSelf());
+    EXPECT_EQ(strip->GetHighlightTab(), tabs[2]);
+}
+
+TEST_F(PagesTest, WhileASceneIsUpEveryTabStaysPlainYetItsChangeIsHeard) {
+    SceneObject::Create("Main Camera")->Add<Camera>();
+    SceneObject::Create("Scene")->Add<SceneLogic>();
+    const auto strip = MakeStrip();
+    EXPECT_THAT(PagesShown(), ElementsAre(false, false, false));
+    EXPECT_EQ(strip->GetHighlightTab(), tabs[0]);
+    tabs[1]->OnTabClick();
+    EXPECT_FALSE(tabs[1]->objHighLight->IsActiveSelf());
+    EXPECT_EQ(strip->ChangeTab("C"), tabs[2]->targetObject);
+    EXPECT_THAT(PagesShown(), ElementsAre(false, false, false));
+    EXPECT_THAT(changes, ElementsAre("B", "C"));
     EXPECT_EQ(strip->GetHighlightTab(), tabs[2]);
 }
 

@@ -62,14 +62,20 @@ TEST_F(SmallWidgetTest, ACombatTweenCountsAndReadsItsUnitBack) {
 
 TEST_F(SmallWidgetTest, APlainTextTweenCountsInWholeNumbers) {
     const auto label = ui->Add<Label>();
-    const auto tween = Tween::Begin<TweenText>(label->Owner(), 1);
-    tween->from = 0;
-    tween->to = 1000;
+    label->SetText("0");
+    const auto tween = TweenText::Begin(label, 1, 1000);
+    EXPECT_EQ(tween->from, 0);
     world.StepFor(0.25f);
     const std::int64_t shown = std::stoll(label->Text());
     EXPECT_NEAR(shown, 250, 17);  // One frame either way.
+
+    TweenText::Begin(label, 0, 150'000);
+    EXPECT_EQ(label->Text(), "150000");
+    EXPECT_FALSE(tween->Enabled());
+
     label->SetText("x");
     EXPECT_THROW(tween->SetStartToCurrentValue(), FormatError);
+    EXPECT_THROW(TweenText::Begin(label, 1, 7), FormatError);
 }
 
 TEST_F(SmallWidgetTest, TheChatInputReportsOnceAfterTheKeyboardHasGone) {

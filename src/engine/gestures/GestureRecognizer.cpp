@@ -351,22 +351,37 @@ void TwistRecognizer::Cancel() {
     m_gesture->phase = GesturePhase::None;
 }
 
-void TapRecognizer::Follow(std::span<const Touch> touches) {
+const Touch* OneFingerRecognizer::Watch(std::span<const Touch> touches, Gesture& gesture) {
     if (m_finger < 0) {
         const auto began = std::ranges::find(touches, TouchPhase::Began, &Touch::phase);
-        if (began == touches.end()) return;
+        if (began == touches.end()) return nullptr;
         m_finger = began->finger;
         m_since = 0;
-        m_gesture->fingers = {{began->finger, began->position, began->position}};
-        m_gesture->startPosition = began->position;
-        return;
+        gesture.fingers = {{began->finger, began->position, began->position}};
+        gesture.startPosition = began->position;
+        return nullptr;
     }
     const Touch* touch = Find(touches, m_finger);
+    if (!touch) m_finger = -1;
+    return touch;
+}
+
+void OneFingerRecognizer::Finish(Gesture& gesture, const Any& message, const Touch& touch, float elapsed) {
+    gesture.fingers[0].position = gesture.position = touch.position;
+    gesture.elapsedTime = elapsed;
+    gesture.phase = GesturePhase::Ended;
+    Select(gesture, true);
+    Send(message);
+}
+
+void TapRecognizer::Follow(std::span<const Touch> touches) {
+    const Touch* touch = Watch(touches, *m_gesture);
+    if (!touch) return;
     m_since += Clock::Delta();
-    if (!touch || touch->phase == TouchPhase::Cancelled || m_since > maxDuration ||
+    if (touch->phase == TouchPhase::Cancelled || m_since > maxDuration ||
         Distance(touch->position, m_gesture->startPosition) > GestureUnits::ToPixels(moveTolerance)) {
         // Once failed, the finger is done with until it lifts.
-        if (!touch || touch->IsOver())
+        if (touch->IsOver())
             m_finger = -1;
         else
             m_since = maxDuration + 1;
@@ -374,25 +389,13 @@ void TapRecognizer::Follow(std::span<const Touch> touches) {
     }
     if (touch->phase != TouchPhase::Ended) return;
     m_finger = -1;
-    m_gesture->fingers[0].position = m_gesture->position = touch->position;
-    m_gesture->elapsedTime = m_since;
-    m_gesture->phase = GesturePhase::Ended;
-    Select(*m_gesture, true);
-    Send(m_gesture);
+    Finish(*m_gesture, m_gesture, *touch, m_since);
 }
 
 void LongPressRecognizer::Follow(std::span<const Touch> touches) {
-    if (m_finger < 0) {
-        const auto began = std::ranges::find(touches, TouchPhase::Began, &Touch::phase);
-        if (began == touches.end()) return;
-        m_finger = began->finger;
-        m_since = 0;
-        m_gesture->fingers = {{began->finger, began->position, began->position}};
-        m_gesture->startPosition = began->position;
-        return;
-    }
-    const Touch* touch = Find(touches, m_finger);
-    if (!touch || touch->IsOver()) {
+    const Touch* touch = Watch(touches, *m_gesture);
+    if (!touch) return;
+    if (touch->IsOver()) {
         m_finger = -1;
         return;
     }
@@ -403,12 +406,7 @@ void LongPressRecognizer::Follow(std::span<const Touch> touches) {
         return;
     }
     if (m_since < duration) return;
-    m_gesture->elapsedTime = m_since;
-    m_since = -1;
-    m_gesture->fingers[0].position = m_gesture->position = touch->position;
-    m_gesture->phase = GesturePhase::Ended;
-    Select(*m_gesture, true);
-    Send(m_gesture);
+    Finish(*m_gesture, m_gesture, *touch, std::exchange(m_since, -1));
 }
 
 void GestureInput::Describe(Type<GestureInput>& type) {

@@ -115,8 +115,22 @@ private:
     bool m_isWatching = false;
 };
 
+/// A gesture of one finger, followed from when it comes down until it lifts.
+class OneFingerRecognizer : public GestureRecognizer {
+protected:
+    /// Takes the first finger that comes down, and gives its touch in the frames after; null while no
+    /// finger is followed, in the frame that one is taken, and once its touch has gone.
+    const Touch* Watch(std::span<const Touch> touches, Gesture& gesture);
+    /// Sends `message`, which is `gesture`, as ended where the finger stands.
+    void Finish(Gesture& gesture, const Any& message, const Touch& touch, float elapsed);
+    void Cancel() override { m_finger = -1; }
+
+    int m_finger = -1;
+    float m_since = 0;
+};
+
 /// A finger put down and lifted soon, without moving far. Its one message has the phase Ended.
-class TapRecognizer : public GestureRecognizer {
+class TapRecognizer : public OneFingerRecognizer {
 public:
     static void Describe(Type<TapRecognizer>& type);
 
@@ -125,15 +139,12 @@ public:
 
 private:
     void Follow(std::span<const Touch> touches) override;
-    void Cancel() override { m_finger = -1; }
 
     std::shared_ptr<TapGesture> m_gesture = std::make_shared<TapGesture>();
-    int m_finger = -1;
-    float m_since = 0;
 };
 
 /// A finger held still for a while. Its one message has the phase Ended.
-class LongPressRecognizer : public GestureRecognizer {
+class LongPressRecognizer : public OneFingerRecognizer {
 public:
     static void Describe(Type<LongPressRecognizer>& type);
 
@@ -142,11 +153,8 @@ public:
 
 private:
     void Follow(std::span<const Touch> touches) override;
-    void Cancel() override { m_finger = -1; }
 
     std::shared_ptr<LongPressGesture> m_gesture = std::make_shared<LongPressGesture>();
-    int m_finger = -1;
-    float m_since = 0;
 };
 
 }  // namespace vantor

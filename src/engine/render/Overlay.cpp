@@ -125,7 +125,7 @@ public:
         for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) Draw(*list);
     }
 
-    void Label(std::string_view text, const Overlay::TextStyle& style) {
+    void Label(std::string_view text, const Overlay::TextStyle& style, float width) {
         KeepInRow();
         m_glyphs.Want(text);
         ImGui::SetWindowFontScale(std::max(style.size, 1.0f) / ImGui::GetFont()->FontSize);
@@ -133,6 +133,11 @@ public:
                               ImVec4(style.color.r, style.color.g, style.color.b, style.color.a));
         ImGui::TextUnformatted(text.begin(), text.end());
         ImGui::PopStyleColor();
+        // The rest of its width stays empty, so what follows in a row stands still as the text changes.
+        if (const float rest = width - ImGui::GetItemRectSize().x; rest > 0) {
+            ImGui::SameLine(0, 0);
+            ImGui::Dummy({rest, 0});
+        }
     }
 
     std::optional<Vector2> ControlAt(std::string_view text) const {
@@ -357,8 +362,8 @@ std::optional<Vector2> Overlay::ControlAt(std::string_view text) {
     return canvas ? canvas->ControlAt(text) : std::nullopt;
 }
 
-void Overlay::Label(std::string_view text, const TextStyle& style) {
-    CanvasNow().Label(text, style);
+void Overlay::Label(std::string_view text, const TextStyle& style, float width) {
+    CanvasNow().Label(text, style, width);
 }
 
 Rect Overlay::Window(int id, const Rect& rect, const Color& tint, bool isDraggable,

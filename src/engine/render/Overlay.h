@@ -30,8 +30,9 @@ protected:
     /// Called in each frame that is drawn.
     virtual void OnOverlay() = 0;
 
-    /// Puts a text below what came before, starting at the top left corner of the screen. For OnOverlay.
-    static void Label(std::string_view text, const TextStyle& style);
+    /// Puts a text below what came before, starting at the top left corner of the screen, in at least
+    /// `width` pixels. For OnOverlay.
+    static void Label(std::string_view text, const TextStyle& style, float width = 0);
 
     // Controls for OnOverlay. Rectangles are pixels from the top left corner of the screen, or of the
     // window or area that they are drawn in; controls without one follow one another downwards.

@@ -9,7 +9,8 @@ class UICustomScrollView : public vantor::Scroller {
 public:
     static void Describe(vantor::Type<UICustomScrollView>& type);
 
-    /// Settings of older views, taken into `contentPivot` and `movement` as the view wakes.
+    /// Settings of older views. As the view wakes, `scale` is dropped unless the movement is Custom, and
+    /// `relativePositionOnReset` becomes the nearest `contentPivot`.
     vantor::Vector3 scale;
     vantor::Vector2 relativePositionOnReset;
 

@@ -44,12 +44,6 @@ float ParseFloat(std::string_view text) {
     return number;
 }
 
-/// (1 - f) from + f to, in single precision, cut towards zero.
-std::int64_t Between(std::int64_t from, std::int64_t to, float factor) {
-    return static_cast<std::int64_t>((1 - factor) * static_cast<float>(from) +
-                                     static_cast<float>(to) * factor);
-}
-
 }  // namespace
 
 std::string TweenCombatText::GetCombatString(std::int64_t number) {
@@ -84,33 +78,25 @@ std::int64_t TweenCombatText::GetCombatFromText(const std::string& text) {
     return static_cast<std::int64_t>(std::nearbyint(static_cast<double>(scaled)));
 }
 
-Ref<Label> TweenCombatText::Target() {
+template <class Counter>
+Ref<Label> LabelNumberTween<Counter>::Target() {
     if (!mWidget) mWidget = Owner()->Get<Label>();
-    if (!mWidget) throw MissingObjectError("The combat tween on {} has no label", Owner()->Name());
+    if (!mWidget) throw MissingObjectError("The number tween on {} has no label", Owner()->Name());
     return mWidget;
 }
 
-void TweenCombatText::OnWake() {
-    if (m_UnitOfMeasurement || GetTransform()->ChildCount() == 0) return;
-    m_UnitOfMeasurement = GetTransform()->Child(0)->Owner()->Get<Sprite>();
+template <class Counter>
+void LabelNumberTween<Counter>::Show(float factor) {
+    // (1 - f) from + f to, in single precision, cut towards zero.
+    SetValue(
+        static_cast<std::int64_t>((1 - factor) * static_cast<float>(from) + static_cast<float>(to) * factor));
 }
 
-std::int64_t TweenCombatText::value() {
-    return GetCombatFromText(Target()->Text());
-}
-
-void TweenCombatText::SetValue(std::int64_t number) {
-    Target()->SetText(GetCombatString(number));
-}
-
-void TweenCombatText::Show(float factor) {
-    SetValue(Between(from, to, factor));
-}
-
-Ref<TweenCombatText> TweenCombatText::Begin(Ref<Label> label, float duration, std::int64_t number) {
+template <class Counter>
+Ref<Counter> LabelNumberTween<Counter>::Begin(Ref<Label> label, float duration, std::int64_t number) {
     // Read first: a label that shows no number is refused before any tween starts on it.
-    const std::int64_t shown = GetCombatFromText(label->Text());
-    const Ref<TweenCombatText> tween = Tween::Begin<TweenCombatText>(label->Owner(), duration);
+    const std::int64_t shown = Counter::ReadNumber(label->Text());
+    const Ref<Counter> tween = Tween::Begin<Counter>(label->Owner(), duration);
     tween->from = shown;
     tween->to = number;
     if (duration <= 0) {
@@ -120,36 +106,38 @@ Ref<TweenCombatText> TweenCombatText::Begin(Ref<Label> label, float duration, st
     return tween;
 }
 
+template <class Counter>
+void LabelNumberTween<Counter>::DescribeCounting(Type<Counter>& type) {
+    type.template Base<Tween>();
+    VANTOR_MEMBERS(type, from, to);
+    type.Property("value", &Counter::value, &Counter::SetValue);
+    type.Property("num", &Counter::value, &Counter::SetValue);
+    type.Member("Begin", &Counter::Begin, "label, duration, num");
+}
+
+template class LabelNumberTween<TweenCombatText>;
+template class LabelNumberTween<TweenText>;
+
+void TweenCombatText::OnWake() {
+    if (m_UnitOfMeasurement || GetTransform()->ChildCount() == 0) return;
+    m_UnitOfMeasurement = GetTransform()->Child(0)->Owner()->Get<Sprite>();
+}
+
 void TweenCombatText::Describe(Type<TweenCombatText>& type) {
-    type.Base<Tween>();
-    VANTOR_MEMBERS(type, m_WanSpriteName, m_YiSpriteName, m_curSpriteName, m_UnitOfMeasurement, from, to);
-    type.Property("value", &TweenCombatText::value, &TweenCombatText::SetValue);
-    type.Property("num", &TweenCombatText::value, &TweenCombatText::SetValue);
-    type.Member("Begin", &TweenCombatText::Begin, "label, duration, num");
+    DescribeCounting(type);
+    VANTOR_MEMBERS(type, m_WanSpriteName, m_YiSpriteName, m_curSpriteName, m_UnitOfMeasurement);
     type.Member("GetCombatString", &TweenCombatText::GetCombatString, "num");
     type.Member("GetCombatFromText", &TweenCombatText::GetCombatFromText, "text");
 }
 
 VANTOR_TYPE(TweenCombatText);
 
-std::int64_t TweenText::value() {
-    if (!mWidget) mWidget = Owner()->Get<Label>();
-    return ParseInteger(mWidget->Text());
-}
-
-void TweenText::SetValue(std::int64_t number) {
-    if (!mWidget) mWidget = Owner()->Get<Label>();
-    mWidget->SetText(std::to_string(number));
-}
-
-void TweenText::Show(float factor) {
-    SetValue(Between(from, to, factor));
+std::int64_t TweenText::ReadNumber(const std::string& text) {
+    return ParseInteger(text);
 }
 
 void TweenText::Describe(Type<TweenText>& type) {
-    type.Base<Tween>();
-    VANTOR_MEMBERS(type, from, to);
-    type.Property("value", &TweenText::value, &TweenText::SetValue);
+    DescribeCounting(type);
 }
 
 VANTOR_TYPE(TweenText);

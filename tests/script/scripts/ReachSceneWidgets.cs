@@ -490,7 +490,8 @@ public static class ReachSceneWidgets {
         Action toStart = combat.SetStartToCurrentValue, toEnd = combat.SetEndToCurrentValue,
                fromStart = combat.SetCurrentValueToStart, fromEnd = combat.SetCurrentValueToEnd;
         text.from = text.to;
-        text.value = text.value;
+        text.value = text.num;
+        Func<Label, float, long, TweenText> textBegin = TweenText.Begin;
         renderer.value = renderer.value;
         Action rendererToStart = renderer.SetStartToCurrentValue;
         Action skipClick = skip.OnSkipClick, story = skip.OnSkipStoryClick, echo = skip.OnSkipEchoClick;
