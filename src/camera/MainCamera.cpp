@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/meta/Type.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tweening/ValueTween.h"
 #include "host/GfxUtils.h"
 #include "host/LayerConst.h"
@@ -182,7 +182,7 @@ void ChatCamera::OnEnable() {
         }
     }
     if (blurCamObj && !blurCam) blurCam = blurCamObj->GetInChildren<vantor::Camera>(true);
-    TakeRigCamera();
+    if (MainCamera::inst() && MainCamera::inst()->cam) mainCam = MainCamera::inst()->cam;
     if (blurCamObj) blurCamObj->SetActive(false);
 }
 
@@ -222,7 +222,9 @@ void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
     SetBlurCam(true);
     Place();
     if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->ShowBoxBlur(1);
-    for (const Ref<vantor::Renderer> model : target->Owner()->GetAllInChildren<vantor::Renderer>()) {
+    // The skinned models go to the layer that the talk camera draws over the blur; other renderers stay.
+    for (const Ref<vantor::SkinnedMeshRenderer> model :
+         target->Owner()->GetAllInChildren<vantor::SkinnedMeshRenderer>()) {
         if (model->Owner()->Layer() != LayerConst::PlayerNoShadow)
             model->Owner()->SetLayer(LayerConst::NoBlurLayer);
     }
@@ -263,7 +265,8 @@ void ChatCamera::SetChatInfo(float fDisX, float fDisY, float fDisZ, float fRotaX
 
 void ChatCamera::GiveLayersBack() {
     if (!mTarget) return;
-    for (const Ref<vantor::Renderer> model : mTarget->Owner()->GetAllInChildren<vantor::Renderer>(true)) {
+    for (const Ref<vantor::SkinnedMeshRenderer> model :
+         mTarget->Owner()->GetAllInChildren<vantor::SkinnedMeshRenderer>(true)) {
         if (model->Owner()->Layer() == LayerConst::NoBlurLayer) model->Owner()->SetLayer(targetLayer);
     }
 }
@@ -353,8 +356,8 @@ void MainCamera::Describe(vantor::Type<MainCamera>& type) {
     type.Member("switchCamera", vantor::Overload<int>(&MainCamera::switchCamera), "camType");
     type.Member("switchCamera", vantor::Overload<bool>(&MainCamera::switchCamera), "isStory");
     type.Property("target", &MainCamera::target, &MainCamera::Settarget);
-    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, blurEff, radialBlurEff, SetCullingMask,
-                   SetFarClip, SetCamBlur);
+    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, saveCameraPos, saveCameraRoto, isSaveCamData,
+                   fovAnim, blurEff, radialBlurEff, initCamFar, SetCullingMask, SetFarClip, SetCamBlur);
     type.Member("EnableColorGrading", &MainCamera::EnableColorGrading, "enable, isReset");
     type.Member("TweenColorGrading", &MainCamera::TweenColorGrading,
                 "exposure, temperature, tint, HUE, saturation, contrast, duration");
@@ -367,8 +370,8 @@ void MainCamera::Describe(vantor::Type<MainCamera>& type) {
 }
 
 void ChatCamera::Describe(vantor::Type<ChatCamera>& type) {
-    VANTOR_MEMBERS(type, m_IsCloseLerpDiaLog, mainCamOriginField, targetLayer, xDis, zDis, yDis, yRota, xRota,
-                   lerpzDis, lerpyDis, mTarget, SetTarget, SetBlurCam);
+    VANTOR_MEMBERS(type, m_IsCloseLerpDiaLog, mainCamOriginField, targetLayer, blurCamObj, blurCam, xDis,
+                   zDis, yDis, yRota, xRota, lerpzDis, lerpyDis, mTarget, mainCam, SetTarget, SetBlurCam);
     type.Member("BeginChat", &ChatCamera::BeginChat,
                 "target, IsCloseLerpDiaLog, fDisX, fDisZ, fDisY, fRotaY, fRotaX, modelRot");
     type.Member("EndChat", &ChatCamera::EndChat, "target");

@@ -19,6 +19,8 @@ public:
     void SetInputT(vantor::Vector2 move);
     /// Zoom input from a pinch.
     void SetInputS(float value);
+    /// A selected target starts the blend of the turn aside and turns the screen filter on.
+    void SelectTarget(bool value);
 
     vantor::Ref<vantor::Camera> m_Camera;
     /// The screen filter on the camera's object that a selected target turns on; may be absent.
@@ -62,6 +64,13 @@ protected:
     /// Advances a progress by the frame over `seconds`; true when it passed its end.
     static bool Advance(float& factor, float seconds);
     void SetFilter(bool isOn) const;
+    /// The next move's centre, distance, viewpoint, duration and view, with no input pending. Nothing
+    /// changes when the duration index is out of range.
+    void PrepareMove(vantor::Vector3 center, float distance, vantor::Vector3 viewpoint, int durationIndex,
+                     float fov);
+    /// Puts the camera at the viewpoint at once, with its move complete and the filter off.
+    void PlaceAt(vantor::Vector3 viewpoint, vantor::Quaternion rotation);
+    /// A move from where the camera is.
     void BeginMove();
     /// The zoom of a free step: pending input, or back towards the default view along the curve.
     void FreeZoom(const vantor::Curve& view);
@@ -97,7 +106,6 @@ public:
     void ChangeTarget(vantor::Vector3 center, float distance, vantor::Vector3 viewpoint, int durationIndex,
                       float fov);
     void ChangeState(CameraState next);
-    void SelectTarget(bool value);
 
     CameraState state = CameraState::Default;
     vantor::Curve animationCurve1 = Ramp(), animationCurve2 = Ramp(), animationCurve3 = Ramp(),
@@ -141,7 +149,6 @@ public:
     void ChangeTarget(vantor::Vector3 center, vantor::Quaternion tarRrotate, vantor::Vector3 viewpoint,
                       int durationIndex, float fov);
     void ChangeState(HVDCameraState next);
-    void SelectTarget(bool value);
 
     HVDCameraState state = HVDCameraState::Default;
     vantor::Quaternion targetRot;

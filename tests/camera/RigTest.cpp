@@ -2,7 +2,9 @@
 #include "camera/MainCamera.h"
 #include "camera/SimpleRpgCamera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "host/GfxLogicBrige.h"
+#include "host/LayerConst.h"
 #include "support/EngineTest.h"
 
 using namespace vantor;
@@ -84,6 +86,36 @@ TEST_F(RigTest, AfterADialogueTheFollowCameraEasesOutFromFourToEight) {
     world.StepFor(3);
     EXPECT_NEAR(follow->distance, 8, 1e-4f);
     EXPECT_NEAR(Distance(follow->GetTransform()->Position() - Vector3::Up * 0.5f, Vector3::Zero), 8, 0.05f);
+}
+
+TEST_F(RigTest, ADialogueLiftsOnlyTheActorsSkinnedModelsOutOfTheHiddenLayers) {
+    actor->SetLayer(LayerConst::Player);
+    const auto part = [&](const char* name, int layer, bool isSkinned) {
+        const auto object = SceneObject::Create(name, actor->GetTransform());
+        object->SetLayer(layer);
+        if (isSkinned) {
+            object->Add<SkinnedMeshRenderer>();
+        } else {
+            object->Add<MeshRenderer>();
+        }
+        return object;
+    };
+    const auto body = part("Body", LayerConst::Player, true);
+    const auto sword = part("Sword", LayerConst::Player, false);
+    const auto shadowless = part("Cloak", LayerConst::PlayerNoShadow, true);
+    camera->cullingMask = Layers::kAll;
+
+    MainCamera::BeginChat(actor->GetTransform(), true, 0, 2, 1.5f, 1.6f, 0, 0);
+    EXPECT_EQ(body->Layer(), LayerConst::NoBlurLayer);
+    EXPECT_EQ(sword->Layer(), LayerConst::Player);
+    EXPECT_EQ(shadowless->Layer(), LayerConst::PlayerNoShadow);
+    for (const int hidden : {0, 3, 9, 16, 17, 22})
+        EXPECT_EQ(camera->cullingMask & (1 << hidden), 0) << hidden;
+    EXPECT_NE(camera->cullingMask & (1 << LayerConst::NoBlurLayer), 0);
+
+    MainCamera::EndChat(SceneObject::Create("Listener")->GetTransform());
+    EXPECT_EQ(body->Layer(), LayerConst::Player);
+    EXPECT_EQ(camera->cullingMask, Layers::kAll);
 }
 
 TEST_F(RigTest, BelowItsTriggerTheFollowCameraTurnsToTheNearView) {
