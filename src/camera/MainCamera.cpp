@@ -213,13 +213,7 @@ void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
     target->SetRotation(vantor::Quaternion::FromEuler(0, modelRot, 0));
     if (mTarget && targetLayer != -1) GiveLayersBack();
     mTarget = target;
-    targetLayer = target->Owner()->Layer();
-    xDis = fDisX;
-    zDis = fDisZ;
-    yDis = fDisY;
-    yRota = fRotaY;
-    xRota = fRotaX;
-    SetBlurCam(true);
+    SetChatInfo(fDisX, fDisY, fDisZ, fRotaX, fRotaY, target->Owner()->Layer());
     Place();
     if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->ShowBoxBlur(1);
     // The skinned models go to the layer that the talk camera draws over the blur; other renderers stay.
