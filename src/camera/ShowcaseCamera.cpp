@@ -59,17 +59,23 @@ Curve ShowcaseCamera::Ramp() {
 }
 
 void ShowcaseCamera::OnWake() {
-    if (!m_Camera) m_Camera = Owner()->Get<vantor::Camera>();
-    if (m_Camera) {
-        cameraT = m_Camera->GetTransform();
-        offsetS = m_Camera->fieldOfView;
-        if (!m_ImageEffect) m_ImageEffect = m_Camera->Owner()->Get<ImageEffect_BlurAndHollow>();
-    }
+    SetCamera(m_Camera ? m_Camera : Owner()->Get<vantor::Camera>());
+    if (m_Camera) offsetS = m_Camera->fieldOfView;
     const double aspect = vantor::Clamp(static_cast<float>(vantor::Screen::Width()) /
                                             static_cast<float>(std::max(vantor::Screen::Height(), 1)),
                                         1, 1.8f);
     viewOffset = static_cast<float>(17.976 * aspect - 2.54 * aspect * aspect - 25.447);
     SetFilter(false);
+}
+
+void ShowcaseCamera::SetCamera(vantor::Ref<vantor::Camera> camera) {
+    const bool isNew = camera != m_Camera;
+    m_Camera = camera;
+    cameraT = camera ? camera->GetTransform() : nullptr;
+    // A new camera brings its own filter. At waking the filter may come after the camera among its
+    // object's components, so it is looked for again then.
+    if (!camera || (!isNew && m_ImageEffect)) return;
+    if (const auto filter = camera->Owner()->Get<ImageEffect_BlurAndHollow>()) m_ImageEffect = filter;
 }
 
 void ShowcaseCamera::SetInputT(vantor::Vector2 move) {
@@ -343,11 +349,12 @@ void HalvrenDianCamera::FixedStep() {
 }
 
 void ShowcaseCamera::Describe(vantor::Type<ShowcaseCamera>& type) {
-    VANTOR_MEMBERS(type, m_Camera, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth,
-                   viewMin, viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate,
-                   stopTSmooth, viewYMin, viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget,
-                   durationArray, duration, factorX, factorXX, factorXXX, isFinish, startDis, startPosition,
-                   startRotation, targetPos, SetInputT, SetInputS, SelectTarget);
+    type.StoredProperty("m_Camera", &ShowcaseCamera::GetCamera, &ShowcaseCamera::SetCamera);
+    VANTOR_MEMBERS(type, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth, viewMin,
+                   viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate, stopTSmooth,
+                   viewYMin, viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget, durationArray,
+                   duration, factorX, factorXX, factorXXX, isFinish, startDis, startPosition, startRotation,
+                   targetPos, SetInputT, SetInputS, SelectTarget);
     type.Property("Init", &ShowcaseCamera::Init);
 }
 

@@ -22,7 +22,11 @@ public:
     /// A selected target starts the blend of the turn aside and turns the screen filter on.
     void SelectTarget(bool value);
 
-    vantor::Ref<vantor::Camera> m_Camera;
+    /// The steered camera; its own object's camera when none is given.
+    vantor::Ref<vantor::Camera> GetCamera() const { return m_Camera; }
+    /// The showcase steers it from now on.
+    void SetCamera(vantor::Ref<vantor::Camera> camera);
+
     /// The screen filter on the camera's object that a selected target turns on; may be absent.
     vantor::Ref<ImageEffect_BlurAndHollow> m_ImageEffect;
     vantor::Ref<vantor::Transform> cameraT;
@@ -79,6 +83,9 @@ protected:
     void SetView(float fov) const;
 
     static vantor::Curve Ramp();
+
+private:
+    vantor::Ref<vantor::Camera> m_Camera;
 };
 
 /// The showcase camera of the destiny view: seven states, and a selected target turns the view aside so
