@@ -106,7 +106,7 @@ void SimpleRpgCamera::OnFrame() {
         const float alpha = vantor::Clamp01(_oldDistance - fadeDistance);
         for (const Ref<vantor::Renderer> renderer : objectsToFade) {
             if (!renderer) continue;
-            for (const Ref<vantor::Material> material : renderer->SharedMaterials()) {
+            for (const Ref<vantor::Material> material : renderer->OwnMaterials()) {
                 if (material) SetAlpha(*material, alpha);
             }
         }
@@ -196,7 +196,8 @@ void SimpleRpgCamera::FadeBlockers(Vector3 cameraPosition) {
     for (const vantor::RayHit& hit : m_hits) {
         const Ref<vantor::Renderer> renderer = hit.collider->Owner()->Get<vantor::Renderer>();
         if (!renderer) continue;
-        for (const Ref<vantor::Material> material : renderer->SharedMaterials()) {
+        // Its own copies: what shares the material elsewhere stays as it is.
+        for (const Ref<vantor::Material> material : renderer->OwnMaterials()) {
             if (!material) continue;
             SetAlpha(*material, vantor::Lerp(AlphaOf(*material), collisionAlpha, step));
             _activeFadedMats.push_back(material);

@@ -1,7 +1,9 @@
 #include "camera/FieldOfViewAnim.h"
 #include "camera/MainCamera.h"
 #include "camera/SimpleRpgCamera.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "host/GfxLogicBrige.h"
 #include "host/LayerConst.h"
@@ -116,6 +118,23 @@ TEST_F(RigTest, ADialogueLiftsOnlyTheActorsSkinnedModelsOutOfTheHiddenLayers) {
     MainCamera::EndChat(SceneObject::Create("Listener")->GetTransform());
     EXPECT_EQ(body->Layer(), LayerConst::Player);
     EXPECT_EQ(camera->cullingMask, Layers::kAll);
+}
+
+TEST_F(RigTest, TheFollowCameraFadesOnlyWhatStandsInItsWay) {
+    constexpr int kTrees = 12;
+    follow->collisionAlphaLayers = 1 << kTrees;
+    const auto tree = [&](Vector3 place) {
+        const auto object = Primitives::Create(Primitive::Cube);
+        object->SetLayer(kTrees);
+        object->GetTransform()->SetPosition(place);
+        object->Add<BoxCollider>();
+        return object->Get<Renderer>();
+    };
+    const auto between = tree({0, 0.25f, -3.5f}), aside = tree({5, 0, 5});
+    world.StepFor(1);
+    EXPECT_NEAR(between->SharedMaterial()->MainColor().a, 0.15f, 0.01f);
+    EXPECT_EQ(aside->SharedMaterial()->MainColor().a, 1) << "though both began with one material";
+    EXPECT_EQ(Primitives::PlainMaterial()->MainColor().a, 1);
 }
 
 TEST_F(RigTest, BelowItsTriggerTheFollowCameraTurnsToTheNearView) {
