@@ -117,8 +117,10 @@ void SimpleRpgCamera::OnFrame() {
 
 void SimpleRpgCamera::FadeBack() {
     const float step = Clock::Delta() * collisionFadeSpeed;
+    // A faded copy goes with its renderer, and there is nothing left to bring back.
+    std::erase_if(_fadedMats, [](const Ref<vantor::Material>& material) { return !material; });
     for (auto each = _fadedMats.begin(); each != _fadedMats.end(); ++each) {
-        if (!*each || std::ranges::find(_activeFadedMats, *each) != _activeFadedMats.end()) continue;
+        if (std::ranges::find(_activeFadedMats, *each) != _activeFadedMats.end()) continue;
         if (AlphaOf(**each) == 1) {
             _fadedMats.erase(each);
             return;
