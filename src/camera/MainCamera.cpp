@@ -24,6 +24,12 @@ constexpr int kChatHiddenLayers[] = {LayerConst::Default, LayerConst::Actor,
                                      LayerConst::Player,  LayerConst::OtherPlayer,
                                      LayerConst::Monster, LayerConst::PlayerNoShadow};
 
+/// A field that the script may read but not write.
+template <auto Field>
+auto ReadOnly(const MainCamera& rig) {
+    return rig.*Field;
+}
+
 bool Runs(const vantor::Component* behaviour) {
     return behaviour && behaviour->Enabled();
 }
@@ -350,8 +356,13 @@ void MainCamera::Describe(vantor::Type<MainCamera>& type) {
     type.Member("switchCamera", vantor::Overload<int>(&MainCamera::switchCamera), "camType");
     type.Member("switchCamera", vantor::Overload<bool>(&MainCamera::switchCamera), "isStory");
     type.Property("target", &MainCamera::target, &MainCamera::Settarget);
-    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, saveCameraPos, saveCameraRoto, isSaveCamData,
-                   fovAnim, blurEff, radialBlurEff, initCamFar, SetCullingMask, SetFarClip, SetCamBlur);
+    // Found when the rig wakes; the script only reads them.
+    type.Property("cam", &ReadOnly<&MainCamera::cam>);
+    type.Property("rpgCam2", &ReadOnly<&MainCamera::rpgCam2>);
+    type.Property("rpgCam3D", &ReadOnly<&MainCamera::rpgCam3D>);
+    type.Property("chatCam", &ReadOnly<&MainCamera::chatCam>);
+    VANTOR_MEMBERS(type, eye, saveCameraPos, saveCameraRoto, isSaveCamData, fovAnim, blurEff, radialBlurEff,
+                   initCamFar, SetCullingMask, SetFarClip, SetCamBlur);
     type.Member("EnableColorGrading", &MainCamera::EnableColorGrading, "enable, isReset");
     type.Member("TweenColorGrading", &MainCamera::TweenColorGrading,
                 "exposure, temperature, tint, HUE, saturation, contrast, duration");
