@@ -137,6 +137,20 @@ TEST_F(RigTest, TheFollowCameraFadesOnlyWhatStandsInItsWay) {
     EXPECT_EQ(Primitives::PlainMaterial()->MainColor().a, 1);
 }
 
+TEST_F(RigTest, AnEasedDialogueClosesInFromFiveAndTwoAndAHalfEachTime) {
+    const auto chat = rig->chatCam->GetTransform();
+    const auto listener = SceneObject::Create("Listener")->GetTransform();
+    for (int dialogue = 0; dialogue < 2; ++dialogue) {
+        MainCamera::BeginChat(actor->GetTransform(), false, 0, 2, 1, 1.6f, 0, 0);
+        world.Step();
+        // Eased twice by dt * 3 of the way: once as the dialogue begins, once in its first frame.
+        const float share = 1 - (1 - 3 * TestWorld::kFrame) * (1 - 3 * TestWorld::kFrame);
+        EXPECT_NEAR(chat->Position().z, 5 + (2 - 5) * share, 1e-4f) << dialogue;
+        EXPECT_NEAR(chat->Position().y, 2.5f + (1 - 2.5f) * share, 1e-4f) << dialogue;
+        MainCamera::EndChat(listener);
+    }
+}
+
 TEST_F(RigTest, BelowItsTriggerTheFollowCameraTurnsToTheNearView) {
     actor->GetTransform()->SetEuler({0, 30, 0});
     follow->distance = 3;
