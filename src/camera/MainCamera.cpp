@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/meta/Type.h"
 #include "engine/render/Lighting.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/tweening/ValueTween.h"
 #include "host/GfxUtils.h"
 #include "host/LayerConst.h"
@@ -23,6 +23,12 @@ namespace {
 constexpr int kChatHiddenLayers[] = {LayerConst::Default, LayerConst::Actor,
                                      LayerConst::Player,  LayerConst::OtherPlayer,
                                      LayerConst::Monster, LayerConst::PlayerNoShadow};
+
+/// A field that the script may read but not write.
+template <auto Field>
+auto ReadOnly(const MainCamera& rig) {
+    return rig.*Field;
+}
 
 bool Runs(const vantor::Component* behaviour) {
     return behaviour && behaviour->Enabled();
@@ -182,7 +188,7 @@ void ChatCamera::OnEnable() {
         }
     }
     if (blurCamObj && !blurCam) blurCam = blurCamObj->GetInChildren<vantor::Camera>(true);
-    TakeRigCamera();
+    if (MainCamera::inst() && MainCamera::inst()->cam) mainCam = MainCamera::inst()->cam;
     if (blurCamObj) blurCamObj->SetActive(false);
 }
 
@@ -213,16 +219,12 @@ void ChatCamera::BeginChat(Ref<vantor::Transform> target, bool IsCloseLerpDiaLog
     target->SetRotation(vantor::Quaternion::FromEuler(0, modelRot, 0));
     if (mTarget && targetLayer != -1) GiveLayersBack();
     mTarget = target;
-    targetLayer = target->Owner()->Layer();
-    xDis = fDisX;
-    zDis = fDisZ;
-    yDis = fDisY;
-    yRota = fRotaY;
-    xRota = fRotaX;
-    SetBlurCam(true);
+    SetChatInfo(fDisX, fDisY, fDisZ, fRotaX, fRotaY, target->Owner()->Layer());
     Place();
     if (const Ref<CameraEffectManager> effects = CameraEffectManager::instance) effects->ShowBoxBlur(1);
-    for (const Ref<vantor::Renderer> model : target->Owner()->GetAllInChildren<vantor::Renderer>()) {
+    // The skinned models go to the layer that the talk camera draws over the blur; other renderers stay.
+    for (const Ref<vantor::SkinnedMeshRenderer> model :
+         target->Owner()->GetAllInChildren<vantor::SkinnedMeshRenderer>()) {
         if (model->Owner()->Layer() != LayerConst::PlayerNoShadow)
             model->Owner()->SetLayer(LayerConst::NoBlurLayer);
     }
@@ -263,7 +265,8 @@ void ChatCamera::SetChatInfo(float fDisX, float fDisY, float fDisZ, float fRotaX
 
 void ChatCamera::GiveLayersBack() {
     if (!mTarget) return;
-    for (const Ref<vantor::Renderer> model : mTarget->Owner()->GetAllInChildren<vantor::Renderer>(true)) {
+    for (const Ref<vantor::SkinnedMeshRenderer> model :
+         mTarget->Owner()->GetAllInChildren<vantor::SkinnedMeshRenderer>(true)) {
         if (model->Owner()->Layer() == LayerConst::NoBlurLayer) model->Owner()->SetLayer(targetLayer);
     }
 }
@@ -353,8 +356,13 @@ void MainCamera::Describe(vantor::Type<MainCamera>& type) {
     type.Member("switchCamera", vantor::Overload<int>(&MainCamera::switchCamera), "camType");
     type.Member("switchCamera", vantor::Overload<bool>(&MainCamera::switchCamera), "isStory");
     type.Property("target", &MainCamera::target, &MainCamera::Settarget);
-    VANTOR_MEMBERS(type, cam, rpgCam2, rpgCam3D, chatCam, eye, blurEff, radialBlurEff, SetCullingMask,
-                   SetFarClip, SetCamBlur);
+    // Found when the rig wakes; the script only reads them.
+    type.Property("cam", &ReadOnly<&MainCamera::cam>);
+    type.Property("rpgCam2", &ReadOnly<&MainCamera::rpgCam2>);
+    type.Property("rpgCam3D", &ReadOnly<&MainCamera::rpgCam3D>);
+    type.Property("chatCam", &ReadOnly<&MainCamera::chatCam>);
+    VANTOR_MEMBERS(type, eye, saveCameraPos, saveCameraRoto, isSaveCamData, fovAnim, blurEff, radialBlurEff,
+                   initCamFar, SetCullingMask, SetFarClip, SetCamBlur);
     type.Member("EnableColorGrading", &MainCamera::EnableColorGrading, "enable, isReset");
     type.Member("TweenColorGrading", &MainCamera::TweenColorGrading,
                 "exposure, temperature, tint, HUE, saturation, contrast, duration");
@@ -367,8 +375,8 @@ void MainCamera::Describe(vantor::Type<MainCamera>& type) {
 }
 
 void ChatCamera::Describe(vantor::Type<ChatCamera>& type) {
-    VANTOR_MEMBERS(type, m_IsCloseLerpDiaLog, mainCamOriginField, targetLayer, xDis, zDis, yDis, yRota, xRota,
-                   lerpzDis, lerpyDis, mTarget, SetTarget, SetBlurCam);
+    VANTOR_MEMBERS(type, m_IsCloseLerpDiaLog, mainCamOriginField, targetLayer, blurCamObj, blurCam, xDis,
+                   zDis, yDis, yRota, xRota, lerpzDis, lerpyDis, mTarget, mainCam, SetTarget, SetBlurCam);
     type.Member("BeginChat", &ChatCamera::BeginChat,
                 "target, IsCloseLerpDiaLog, fDisX, fDisZ, fDisY, fRotaY, fRotaX, modelRot");
     type.Member("EndChat", &ChatCamera::EndChat, "target");

@@ -59,17 +59,23 @@ Curve ShowcaseCamera::Ramp() {
 }
 
 void ShowcaseCamera::OnWake() {
-    if (!m_Camera) m_Camera = Owner()->Get<vantor::Camera>();
-    if (m_Camera) {
-        cameraT = m_Camera->GetTransform();
-        offsetS = m_Camera->fieldOfView;
-        if (!m_ImageEffect) m_ImageEffect = m_Camera->Owner()->Get<ImageEffect_BlurAndHollow>();
-    }
+    SetCamera(m_Camera ? m_Camera : Owner()->Get<vantor::Camera>());
+    if (m_Camera) offsetS = m_Camera->fieldOfView;
     const double aspect = vantor::Clamp(static_cast<float>(vantor::Screen::Width()) /
                                             static_cast<float>(std::max(vantor::Screen::Height(), 1)),
                                         1, 1.8f);
     viewOffset = static_cast<float>(17.976 * aspect - 2.54 * aspect * aspect - 25.447);
     SetFilter(false);
+}
+
+void ShowcaseCamera::SetCamera(vantor::Ref<vantor::Camera> camera) {
+    const bool isNew = camera != m_Camera;
+    m_Camera = camera;
+    cameraT = camera ? camera->GetTransform() : nullptr;
+    // A new camera brings its own filter. At waking the filter may come after the camera among its
+    // object's components, so it is looked for again then.
+    if (!camera || (!isNew && m_ImageEffect)) return;
+    if (const auto filter = camera->Owner()->Get<ImageEffect_BlurAndHollow>()) m_ImageEffect = filter;
 }
 
 void ShowcaseCamera::SetInputT(vantor::Vector2 move) {
@@ -100,13 +106,46 @@ void ShowcaseCamera::SetFilter(bool isOn) const {
     if (m_ImageEffect) m_ImageEffect->SetEnabled(isOn);
 }
 
+void ShowcaseCamera::PrepareMove(Vector3 center, float distance, Vector3 viewpoint, int durationIndex,
+                                 float fov) {
+    const float seconds = DurationAt(durationIndex);
+    inputS = inputTX = inputTY = 0;
+    rotateCenter = center;
+    rotateDis = distance;
+    fixedPos = viewpoint;
+    defaultOffsetS = fov;
+    duration = seconds;
+    targetPos = viewpoint;
+}
+
+void ShowcaseCamera::PlaceAt(Vector3 viewpoint, Quaternion rotation) {
+    if (cameraT) {
+        cameraT->SetPosition(viewpoint);
+        cameraT->SetRotation(rotation);
+        startPosition = cameraT->Position();
+        startRotation = cameraT->Rotation();
+    }
+    startDis = rotateDis;
+    factorX = factorXX = factorXXX = 1;
+    isFinish = true;
+    SetFilter(false);
+}
+
 void ShowcaseCamera::BeginMove() {
-    if (!cameraT) return;
-    startDis = Distance(cameraT->Position(), rotateCenter);
-    startPosition = cameraT->Position();
-    startRotation = cameraT->Rotation();
+    if (cameraT) {
+        startDis = Distance(cameraT->Position(), rotateCenter);
+        startPosition = cameraT->Position();
+        startRotation = cameraT->Rotation();
+    }
     factorX = factorXXX = 0;
     isFinish = false;
+}
+
+void ShowcaseCamera::SelectTarget(bool value) {
+    if (value == selectTarget) return;
+    factorXX = 0;
+    selectTarget = value;
+    SetFilter(value);
 }
 
 void ShowcaseCamera::SetView(float fov) const {
@@ -153,50 +192,20 @@ Quaternion DestinyCamera::Turn() const {
 
 void DestinyCamera::SetCameraPos(Vector3 center, float distance, Vector3 viewpoint, int durationIndex,
                                  float fov) {
-    const float seconds = DurationAt(durationIndex);
-    inputS = inputTX = inputTY = 0;
-    rotateCenter = center;
-    rotateDis = distance;
-    fixedPos = viewpoint;
-    defaultOffsetS = fov;
-    duration = seconds;
-    targetPos = viewpoint;
-    if (cameraT) {
-        cameraT->SetPosition(viewpoint);
-        cameraT->SetRotation(Look(center - viewpoint));
-        startPosition = cameraT->Position();
-        startRotation = cameraT->Rotation();
-    }
+    PrepareMove(center, distance, viewpoint, durationIndex, fov);
+    PlaceAt(viewpoint, Look(center - viewpoint));
     state = CameraState::Free;
-    startDis = distance;
     selectTarget = false;
-    factorX = factorXX = factorXXX = 1;
-    isFinish = true;
-    SetFilter(false);
 }
 
 void DestinyCamera::ChangeTarget(Vector3 center, float distance, Vector3 viewpoint, int durationIndex,
                                  float fov) {
-    const float seconds = DurationAt(durationIndex);
-    inputS = inputTX = inputTY = 0;
-    rotateCenter = center;
-    rotateDis = distance;
-    fixedPos = viewpoint;
-    defaultOffsetS = fov;
-    duration = seconds;
-    targetPos = viewpoint;
+    PrepareMove(center, distance, viewpoint, durationIndex, fov);
 }
 
 void DestinyCamera::ChangeState(CameraState next) {
     state = next;
     BeginMove();
-}
-
-void DestinyCamera::SelectTarget(bool value) {
-    if (value == selectTarget) return;
-    factorXX = 0;
-    selectTarget = value;
-    SetFilter(value);
 }
 
 void DestinyCamera::OnFrame() {
@@ -283,29 +292,13 @@ void HalvrenDianCamera::OnWake() {
 void HalvrenDianCamera::SetCameraPos(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint,
                                      int durationIndex, float fov) {
     ChangeTarget(center, tarRrotate, viewpoint, durationIndex, fov);
-    if (cameraT) {
-        cameraT->SetPosition(viewpoint);
-        cameraT->SetRotation(tarRrotate);
-        startPosition = cameraT->Position();
-        startRotation = cameraT->Rotation();
-    }
-    startDis = rotateDis;
-    factorX = factorXX = factorXXX = 1;
-    isFinish = true;
+    PlaceAt(viewpoint, tarRrotate);
     selectTarget = true;
-    SetFilter(false);
 }
 
 void HalvrenDianCamera::ChangeTarget(Vector3 center, Quaternion tarRrotate, Vector3 viewpoint,
                                      int durationIndex, float fov) {
-    const float seconds = DurationAt(durationIndex);
-    inputS = inputTX = inputTY = 0;
-    rotateCenter = center;
-    rotateDis = Distance(center, viewpoint);
-    fixedPos = viewpoint;
-    duration = seconds;
-    defaultOffsetS = fov;
-    targetPos = viewpoint;
+    PrepareMove(center, Distance(center, viewpoint), viewpoint, durationIndex, fov);
     targetRot = tarRrotate;
 }
 
@@ -314,21 +307,18 @@ void HalvrenDianCamera::ChangeState(HVDCameraState next) {
     BeginMove();
 }
 
-void HalvrenDianCamera::SelectTarget(bool value) {
-    if (value == selectTarget) return;
-    factorXX = 0;
-    selectTarget = value;
-    SetFilter(value);
-}
-
 void HalvrenDianCamera::Finish() const {
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_OnHalvrenDianCameraFinish);
 }
 
 void HalvrenDianCamera::OnFrame() {
     if (!cameraT) return;
-    if (state == HVDCameraState::Free) FreeStep();
-    if (state == HVDCameraState::Fixed) FixedStep();
+    // One step a frame, even when the finish event's handler changes the state.
+    switch (state) {
+        case HVDCameraState::Free: FreeStep(); break;
+        case HVDCameraState::Fixed: FixedStep(); break;
+        case HVDCameraState::Default: break;
+    }
 }
 
 void HalvrenDianCamera::FreeStep() {
@@ -359,22 +349,23 @@ void HalvrenDianCamera::FixedStep() {
 }
 
 void ShowcaseCamera::Describe(vantor::Type<ShowcaseCamera>& type) {
-    VANTOR_MEMBERS(type, m_Camera, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth,
-                   viewMin, viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate,
-                   stopTSmooth, viewYMin, viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget,
-                   durationArray, duration, factorX, factorXX, factorXXX, isFinish, startDis, startPosition,
-                   startRotation, targetPos, SetInputT, SetInputS);
+    type.StoredProperty("m_Camera", &ShowcaseCamera::GetCamera, &ShowcaseCamera::SetCamera);
+    VANTOR_MEMBERS(type, m_ImageEffect, inputS, offsetS, defaultOffsetS, offsetSRate, stopSSmooth, viewMin,
+                   viewMax, viewOffset, inputTX, inputTY, offsetTX, offsetTY, offsetTRate, stopTSmooth,
+                   viewYMin, viewYMax, rotateCenter, rotateDis, fixedPos, selectTarget, durationArray,
+                   duration, factorX, factorXX, factorXXX, isFinish, startDis, startPosition, startRotation,
+                   targetPos, SetInputT, SetInputS, SelectTarget);
     type.Property("Init", &ShowcaseCamera::Init);
 }
 
 void DestinyCamera::Describe(vantor::Type<DestinyCamera>& type) {
     type.Base<ShowcaseCamera>();
-    VANTOR_MEMBERS(type, Instance, state, ChangeState, SelectTarget, animationCurve1, animationCurve2,
-                   animationCurve3, animationCurve4, animationCurve10, animationCurve20, animationCurve30,
-                   animationCurve100, animationCurve200, animationCurve300, animationCurve1000,
-                   animationCurve2000, animationCurve3000, animationCurve4000, animationCurve10000,
-                   animationCurve20000, animationCurve30000, animationCurve40000, animationCurve100000,
-                   animationCurve200000, animationCurve300000, animationCurve400000);
+    VANTOR_MEMBERS(type, Instance, state, ChangeState, animationCurve1, animationCurve2, animationCurve3,
+                   animationCurve4, animationCurve10, animationCurve20, animationCurve30, animationCurve100,
+                   animationCurve200, animationCurve300, animationCurve1000, animationCurve2000,
+                   animationCurve3000, animationCurve4000, animationCurve10000, animationCurve20000,
+                   animationCurve30000, animationCurve40000, animationCurve100000, animationCurve200000,
+                   animationCurve300000, animationCurve400000);
     type.Member("SetCameraPos", &DestinyCamera::SetCameraPos,
                 "rotateCenter, rotateDis, fixedPos, durationIndex, defaultOffsetS");
     type.Member("ChangeTarget", &DestinyCamera::ChangeTarget,
@@ -383,9 +374,8 @@ void DestinyCamera::Describe(vantor::Type<DestinyCamera>& type) {
 
 void HalvrenDianCamera::Describe(vantor::Type<HalvrenDianCamera>& type) {
     type.Base<ShowcaseCamera>();
-    VANTOR_MEMBERS(type, Instance, state, targetRot, ChangeState, SelectTarget, animationCurve1000,
-                   animationCurve2000, animationCurve3000, animationCurve10, animationCurve20,
-                   animationCurve30);
+    VANTOR_MEMBERS(type, Instance, state, targetRot, ChangeState, animationCurve1000, animationCurve2000,
+                   animationCurve3000, animationCurve10, animationCurve20, animationCurve30);
     type.Member("SetCameraPos", &HalvrenDianCamera::SetCameraPos,
                 "rotateCenter, tarRrotate, fixedPos, durationIndex, defaultOffsetS");
     type.Member("ChangeTarget", &HalvrenDianCamera::ChangeTarget,

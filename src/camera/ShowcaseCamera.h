@@ -19,8 +19,14 @@ public:
     void SetInputT(vantor::Vector2 move);
     /// Zoom input from a pinch.
     void SetInputS(float value);
+    /// A selected target starts the blend of the turn aside and turns the screen filter on.
+    void SelectTarget(bool value);
 
-    vantor::Ref<vantor::Camera> m_Camera;
+    /// The steered camera; its own object's camera when none is given.
+    vantor::Ref<vantor::Camera> GetCamera() const { return m_Camera; }
+    /// The showcase steers it from now on.
+    void SetCamera(vantor::Ref<vantor::Camera> camera);
+
     /// The screen filter on the camera's object that a selected target turns on; may be absent.
     vantor::Ref<ImageEffect_BlurAndHollow> m_ImageEffect;
     vantor::Ref<vantor::Transform> cameraT;
@@ -62,6 +68,13 @@ protected:
     /// Advances a progress by the frame over `seconds`; true when it passed its end.
     static bool Advance(float& factor, float seconds);
     void SetFilter(bool isOn) const;
+    /// The next move's centre, distance, viewpoint, duration and view, with no input pending. Nothing
+    /// changes when the duration index is out of range.
+    void PrepareMove(vantor::Vector3 center, float distance, vantor::Vector3 viewpoint, int durationIndex,
+                     float fov);
+    /// Puts the camera at the viewpoint at once, with its move complete and the filter off.
+    void PlaceAt(vantor::Vector3 viewpoint, vantor::Quaternion rotation);
+    /// A move from where the camera is.
     void BeginMove();
     /// The zoom of a free step: pending input, or back towards the default view along the curve.
     void FreeZoom(const vantor::Curve& view);
@@ -70,6 +83,9 @@ protected:
     void SetView(float fov) const;
 
     static vantor::Curve Ramp();
+
+private:
+    vantor::Ref<vantor::Camera> m_Camera;
 };
 
 /// The showcase camera of the destiny view: seven states, and a selected target turns the view aside so
@@ -97,7 +113,6 @@ public:
     void ChangeTarget(vantor::Vector3 center, float distance, vantor::Vector3 viewpoint, int durationIndex,
                       float fov);
     void ChangeState(CameraState next);
-    void SelectTarget(bool value);
 
     CameraState state = CameraState::Default;
     vantor::Curve animationCurve1 = Ramp(), animationCurve2 = Ramp(), animationCurve3 = Ramp(),
@@ -141,7 +156,6 @@ public:
     void ChangeTarget(vantor::Vector3 center, vantor::Quaternion tarRrotate, vantor::Vector3 viewpoint,
                       int durationIndex, float fov);
     void ChangeState(HVDCameraState next);
-    void SelectTarget(bool value);
 
     HVDCameraState state = HVDCameraState::Default;
     vantor::Quaternion targetRot;

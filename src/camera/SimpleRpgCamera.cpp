@@ -106,7 +106,7 @@ void SimpleRpgCamera::OnFrame() {
         const float alpha = vantor::Clamp01(_oldDistance - fadeDistance);
         for (const Ref<vantor::Renderer> renderer : objectsToFade) {
             if (!renderer) continue;
-            for (const Ref<vantor::Material> material : renderer->SharedMaterials()) {
+            for (const Ref<vantor::Material> material : renderer->OwnMaterials()) {
                 if (material) SetAlpha(*material, alpha);
             }
         }
@@ -117,8 +117,10 @@ void SimpleRpgCamera::OnFrame() {
 
 void SimpleRpgCamera::FadeBack() {
     const float step = Clock::Delta() * collisionFadeSpeed;
+    // A faded copy goes with its renderer, and there is nothing left to bring back.
+    std::erase_if(_fadedMats, [](const Ref<vantor::Material>& material) { return !material; });
     for (auto each = _fadedMats.begin(); each != _fadedMats.end(); ++each) {
-        if (!*each || std::ranges::find(_activeFadedMats, *each) != _activeFadedMats.end()) continue;
+        if (std::ranges::find(_activeFadedMats, *each) != _activeFadedMats.end()) continue;
         if (AlphaOf(**each) == 1) {
             _fadedMats.erase(each);
             return;
@@ -196,7 +198,8 @@ void SimpleRpgCamera::FadeBlockers(Vector3 cameraPosition) {
     for (const vantor::RayHit& hit : m_hits) {
         const Ref<vantor::Renderer> renderer = hit.collider->Owner()->Get<vantor::Renderer>();
         if (!renderer) continue;
-        for (const Ref<vantor::Material> material : renderer->SharedMaterials()) {
+        // Its own copies: what shares the material elsewhere stays as it is.
+        for (const Ref<vantor::Material> material : renderer->OwnMaterials()) {
             if (!material) continue;
             SetAlpha(*material, vantor::Lerp(AlphaOf(*material), collisionAlpha, step));
             _activeFadedMats.push_back(material);

@@ -108,7 +108,8 @@ void SoulPowerMoveControl::SetCameraPosY(float y) {
     BeginMove();
     const Ref<vantor::Transform> camera = m_Camera->GetTransform();
     Vector3 position = camera->LocalPosition();
-    position.y = std::clamp(position.y - m_SpeedRate * y, m_MinY, m_MaxY);
+    position.y = vantor::Clamp(position.y - m_SpeedRate * y, m_MinY,
+                               m_MaxY);  // Limits the script set either way round.
     camera->SetLocalPosition(position);
 }
 

@@ -1,8 +1,12 @@
 #include "camera/FieldOfViewAnim.h"
 #include "camera/MainCamera.h"
 #include "camera/SimpleRpgCamera.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "host/GfxLogicBrige.h"
+#include "host/LayerConst.h"
 #include "support/EngineTest.h"
 
 using namespace vantor;
@@ -84,6 +88,67 @@ TEST_F(RigTest, AfterADialogueTheFollowCameraEasesOutFromFourToEight) {
     world.StepFor(3);
     EXPECT_NEAR(follow->distance, 8, 1e-4f);
     EXPECT_NEAR(Distance(follow->GetTransform()->Position() - Vector3::Up * 0.5f, Vector3::Zero), 8, 0.05f);
+}
+
+TEST_F(RigTest, ADialogueLiftsOnlyTheActorsSkinnedModelsOutOfTheHiddenLayers) {
+    actor->SetLayer(LayerConst::Player);
+    const auto part = [&](const char* name, int layer, bool isSkinned) {
+        const auto object = SceneObject::Create(name, actor->GetTransform());
+        object->SetLayer(layer);
+        if (isSkinned) {
+            object->Add<SkinnedMeshRenderer>();
+        } else {
+            object->Add<MeshRenderer>();
+        }
+        return object;
+    };
+    const auto body = part("Body", LayerConst::Player, true);
+    const auto sword = part("Sword", LayerConst::Player, false);
+    const auto shadowless = part("Cloak", LayerConst::PlayerNoShadow, true);
+    camera->cullingMask = Layers::kAll;
+
+    MainCamera::BeginChat(actor->GetTransform(), true, 0, 2, 1.5f, 1.6f, 0, 0);
+    EXPECT_EQ(body->Layer(), LayerConst::NoBlurLayer);
+    EXPECT_EQ(sword->Layer(), LayerConst::Player);
+    EXPECT_EQ(shadowless->Layer(), LayerConst::PlayerNoShadow);
+    for (const int hidden : {0, 3, 9, 16, 17, 22})
+        EXPECT_EQ(camera->cullingMask & (1 << hidden), 0) << hidden;
+    EXPECT_NE(camera->cullingMask & (1 << LayerConst::NoBlurLayer), 0);
+
+    MainCamera::EndChat(SceneObject::Create("Listener")->GetTransform());
+    EXPECT_EQ(body->Layer(), LayerConst::Player);
+    EXPECT_EQ(camera->cullingMask, Layers::kAll);
+}
+
+TEST_F(RigTest, TheFollowCameraFadesOnlyWhatStandsInItsWay) {
+    constexpr int kTrees = 12;
+    follow->collisionAlphaLayers = 1 << kTrees;
+    const auto tree = [&](Vector3 place) {
+        const auto object = Primitives::Create(Primitive::Cube);
+        object->SetLayer(kTrees);
+        object->GetTransform()->SetPosition(place);
+        object->Add<BoxCollider>();
+        return object->Get<Renderer>();
+    };
+    const auto between = tree({0, 0.25f, -3.5f}), aside = tree({5, 0, 5});
+    world.StepFor(1);
+    EXPECT_NEAR(between->SharedMaterial()->MainColor().a, 0.15f, 0.01f);
+    EXPECT_EQ(aside->SharedMaterial()->MainColor().a, 1) << "though both began with one material";
+    EXPECT_EQ(Primitives::PlainMaterial()->MainColor().a, 1);
+}
+
+TEST_F(RigTest, AnEasedDialogueClosesInFromFiveAndTwoAndAHalfEachTime) {
+    const auto chat = rig->chatCam->GetTransform();
+    const auto listener = SceneObject::Create("Listener")->GetTransform();
+    for (int dialogue = 0; dialogue < 2; ++dialogue) {
+        MainCamera::BeginChat(actor->GetTransform(), false, 0, 2, 1, 1.6f, 0, 0);
+        world.Step();
+        // Eased twice by dt * 3 of the way: once as the dialogue begins, once in its first frame.
+        const float share = 1 - (1 - 3 * TestWorld::kFrame) * (1 - 3 * TestWorld::kFrame);
+        EXPECT_NEAR(chat->Position().z, 5 + (2 - 5) * share, 1e-4f) << dialogue;
+        EXPECT_NEAR(chat->Position().y, 2.5f + (1 - 2.5f) * share, 1e-4f) << dialogue;
+        MainCamera::EndChat(listener);
+    }
 }
 
 TEST_F(RigTest, BelowItsTriggerTheFollowCameraTurnsToTheNearView) {

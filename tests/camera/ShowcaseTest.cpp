@@ -100,6 +100,17 @@ public:
     int count = 0;
 };
 
+TEST_F(DestinyCameraTest, ACameraGivenAfterWakingIsTheOneThatMoves) {
+    const auto other = SceneObject::Create("Other")->Add<Camera>();
+    const auto filter = other->Owner()->Add<ImageEffect_BlurAndHollow>();
+    showcase->SetCamera(other);
+    showcase->SetCameraPos({}, 10, {0, 0, -10}, 0, 25);
+    EXPECT_THAT(other->GetTransform()->Position(), IsNear(Vector3{0, 0, -10}));
+    EXPECT_THAT(Position(), IsNear(Vector3::Zero)) << "the first camera stays";
+    showcase->SelectTarget(true);
+    EXPECT_TRUE(filter->Enabled());
+}
+
 TEST_F(HallCameraTest, InputWaitsForTheFirstMoveWhoseEndIsAnnouncedOnce) {
     const auto finishes = SceneObject::Create("Listener")->Add<Finishes>();
     GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_OnHalvrenDianCameraFinish,

@@ -76,6 +76,24 @@ TEST_F(MirrorTest, BelowTheQualityOrFromALevelCameraTheMirrorDrawsNoReflection) 
     EXPECT_EQ(CountPixels(mirror->ReflectionTexture()->Read(), Color::Red), 0);
 }
 
+TEST_F(MirrorTest, AReflectionCameraGoesWithTheCameraThatItServed) {
+    EffectSettingManager::Instance().SetCurrentSetting(2);
+    for (int shot = 0; shot < 3; ++shot) {
+        Draw();
+        const Vector3 place = camera->GetTransform()->Position();
+        DestroyNow(camera->Owner());
+        camera = SceneObject::Create("Camera")->Add<Camera>();
+        camera->GetTransform()->SetPosition(place);
+        camera->GetTransform()->LookAt({0, 0, 2});
+    }
+    Draw();
+    world.Step();
+    const auto reflections = std::ranges::count_if(Scenes::Roots(), [](const Ref<SceneObject>& root) {
+        return root->Name().starts_with("Water Refl Camera");
+    });
+    EXPECT_EQ(reflections, 1);
+}
+
 TEST_F(MirrorTest, AMirrorSeenInAnotherBeginsNoReflectionOfItsOwn) {
     EffectSettingManager::Instance().SetCurrentSetting(2);
     const auto wall = Primitives::Create(Primitive::Quad);

@@ -2,6 +2,7 @@
 
 #include "engine/meta/Type.h"
 #include "engine/render/FullScreen.h"
+#include "scene/effects/CameraEffectManager.h"
 
 using namespace vantor;
 
@@ -10,21 +11,33 @@ Ref<Material> CameraFilter::GetMaterial() {
     return m_material;
 }
 
+Ref<Shader> CameraFilter::FindShader() const {
+    if (m_rules.namedShader) return Shader::Find(m_rules.namedShader);
+    if (m_rules.libraryShader && CameraEffectManager::instance)
+        return CameraEffectManager::instance->GetShader(m_rules.libraryShader);
+    return nullptr;
+}
+
+bool CameraFilter::Supported() const {
+    return !m_rules.needsBloom || !ImageEffectBase::IsSettingLimited();
+}
+
 // Every device that draws with OpenGL ES 3 can run image effects, so only the shader and the filter's
-// own rule decide.
+// own rules decide.
 void CameraFilter::CheckSupport() {
     const Ref<Shader> shader = ShaderField();
     if (!shader || !shader->IsSupported() || !Supported()) SetEnabled(false);
 }
 
 void CameraFilter::OnFirstFrame() {
+    if (!m_rules.checksSupport) return;
     if (!ShaderField()) ShaderField() = FindShader();
     CheckSupport();
     if (Enabled()) CreateMaterials();
 }
 
 void CameraFilter::OnDisable() {
-    if (!KeepsMaterial()) DestroyNow(m_material);
+    if (!m_rules.keepsMaterial) DestroyNow(m_material);
 }
 
 void CameraFilter::OnDestroy() {

@@ -24,10 +24,6 @@ const int kFogStart = PropertyId("_FogStart");
 const int kFogEnd = PropertyId("_FogEnd");
 const int kDisTance = PropertyId("_DisTance");
 
-Ref<Shader> FromLibrary(const char* shortName) {
-    return CameraEffectManager::instance ? CameraEffectManager::instance->GetShader(shortName) : nullptr;
-}
-
 /// Temporaries that go back to the pool when it ends, which is within the frame.
 class Borrowed {
 public:
@@ -52,11 +48,10 @@ private:
 
 // ImageEffect_BlurOptimized
 
-Ref<Shader> ImageEffect_BlurOptimized::FindShader() {
-    return FromLibrary(CameraEffectManager::CAMERA_EFFECT_MobileBlurOpt);
-}
+ImageEffect_BlurOptimized::ImageEffect_BlurOptimized()
+    : CameraFilter({.libraryShader = CameraEffectManager::CAMERA_EFFECT_MobileBlurOpt}) {}
 
-bool ImageEffect_BlurOptimized::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_BlurOptimized::Filter(Image source, Image destination) {
     if (BlurSize == 0 || !GetMaterial()) return false;
     const int shift = std::clamp(downsample, 0, 16);
     const float widthShare = 1.0f / static_cast<float>(1 << shift);
@@ -84,11 +79,10 @@ bool ImageEffect_BlurOptimized::Filter(Ref<RenderTexture> source, Ref<RenderText
 
 // ImageEffect_BlurBox
 
-Ref<Shader> ImageEffect_BlurBox::FindShader() {
-    return FromLibrary(CameraEffectManager::CAMERA_EFFECT_MOBILEBLUR);
-}
+ImageEffect_BlurBox::ImageEffect_BlurBox()
+    : CameraFilter({.libraryShader = CameraEffectManager::CAMERA_EFFECT_MOBILEBLUR}) {}
 
-bool ImageEffect_BlurBox::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_BlurBox::Filter(Image source, Image destination) {
     if (BlurSize == 0 || !GetMaterial()) return false;
     const int divisor = std::max(downsample, 1);
     const int width = source->Width() / divisor, height = source->Height() / divisor;
@@ -108,7 +102,7 @@ bool ImageEffect_BlurBox::Filter(Ref<RenderTexture> source, Ref<RenderTexture> d
 
 // ImageEffect_BlurAndHollow
 
-bool ImageEffect_BlurAndHollow::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_BlurAndHollow::Filter(Image source, Image destination) {
     if (!GetMaterial()) return false;
     m_material->SetFloat(ShaderProp::Point_X_Pos(), Point_X_Pos);
     m_material->SetFloat(ShaderProp::Point_Y_Pos(), Point_Y_Pos);
@@ -122,22 +116,18 @@ bool ImageEffect_BlurAndHollow::Filter(Ref<RenderTexture> source, Ref<RenderText
 
 // ImageEffect_Filter and ImageEffect_Gray
 
-Ref<Shader> ImageEffect_Filter::FindShader() {
-    return Shader::Find("zq/CameraEffect/Filter Effect");
-}
+ImageEffect_Filter::ImageEffect_Filter() : CameraFilter({.namedShader = "zq/CameraEffect/Filter Effect"}) {}
 
-bool ImageEffect_Filter::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_Filter::Filter(Image source, Image destination) {
     if (!m_TexTure || !GetMaterial()) return false;
     m_material->SetTexture(kLutTex, m_TexTure);
     FullScreen::Draw(source, destination, m_material);
     return true;
 }
 
-Ref<Shader> ImageEffect_Gray::FindShader() {
-    return Shader::Find("zq/CameraEffect/Grayscale Effect");
-}
+ImageEffect_Gray::ImageEffect_Gray() : CameraFilter({.namedShader = "zq/CameraEffect/Grayscale Effect"}) {}
 
-bool ImageEffect_Gray::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_Gray::Filter(Image source, Image destination) {
     if (!GetMaterial()) return false;
     m_material->SetFloat(ShaderProp::GrayRange(), 1);
     FullScreen::Draw(source, destination, m_material);
@@ -146,15 +136,10 @@ bool ImageEffect_Gray::Filter(Ref<RenderTexture> source, Ref<RenderTexture> dest
 
 // ImageEffect_RadialBlur
 
-Ref<Shader> ImageEffect_RadialBlur::FindShader() {
-    return Shader::Find("zq/Effect/RadialBlur");
-}
+ImageEffect_RadialBlur::ImageEffect_RadialBlur()
+    : CameraFilter({.namedShader = "zq/Effect/RadialBlur", .needsBloom = true}) {}
 
-bool ImageEffect_RadialBlur::Supported() const {
-    return !ImageEffectBase::IsSettingLimited();
-}
-
-bool ImageEffect_RadialBlur::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_RadialBlur::Filter(Image source, Image destination) {
     if (SampleDist == 0 || SampleStrength == 0 || !GetMaterial()) return false;
     m_material->SetFloat(ShaderProp::FSampleDist(), SampleDist);
     m_material->SetFloat(ShaderProp::FSampleStrength(), SampleStrength);
@@ -171,20 +156,17 @@ bool ImageEffect_RadialBlur::Filter(Ref<RenderTexture> source, Ref<RenderTexture
 
 // ImageEffect_MoblieBloom
 
-Ref<Shader> ImageEffect_MoblieBloom::FindShader() {
-    return Shader::Find("Tavrel/ImageEffect/Unlit/MobileBloom");
-}
-
-bool ImageEffect_MoblieBloom::Supported() const {
-    return !ImageEffectBase::IsSettingLimited();
-}
+ImageEffect_MoblieBloom::ImageEffect_MoblieBloom()
+    : CameraFilter({.namedShader = "Tavrel/ImageEffect/Unlit/MobileBloom",
+                    .needsBloom = true,
+                    .keepsMaterial = true}) {}
 
 void ImageEffect_MoblieBloom::CreateMaterials() {
     rtFormat = RenderTexture::Supports(TextureFormat::Rgb565) ? TextureFormat::Rgb565 : TextureFormat::Rgba;
     GetMaterial();
 }
 
-bool ImageEffect_MoblieBloom::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool ImageEffect_MoblieBloom::Filter(Image source, Image destination) {
     if (threshold == 0 || intensity == 0 || !GetMaterial()) return false;
     const int width = source->Width() / 4, height = source->Height() / 4;
     m_material->SetColor(ShaderProp::ColorMix(), colorMix);
@@ -212,7 +194,7 @@ void CameraGlowEffect::CreateMaterials() {
     if (GetMaterial()) m_material->SetColor(kGlowColor, color);
 }
 
-bool CameraGlowEffect::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool CameraGlowEffect::Filter(Image source, Image destination) {
     if (!curShader || !GetMaterial()) return false;
     m_material->SetColor(kGlowColor, color);
     FullScreen::Draw(source, destination, m_material);
@@ -220,6 +202,9 @@ bool CameraGlowEffect::Filter(Ref<RenderTexture> source, Ref<RenderTexture> dest
 }
 
 // PostEffectBase and RadialBlurEffect1
+
+// Without a start-up rule: with no material it copies.
+PostEffectBase::PostEffectBase() : CameraFilter({.keepsMaterial = true, .checksSupport = false}) {}
 
 Ref<Material> PostEffectBase::GenerateMaterial(Ref<Shader> shader) {
     if (!shader || !shader->IsSupported()) return nullptr;
@@ -231,7 +216,7 @@ Ref<Material> PostEffectBase::_Material() {
     return m_material;
 }
 
-bool RadialBlurEffect1::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool RadialBlurEffect1::Filter(Image source, Image destination) {
     if (!_Material()) return false;
     m_material->SetFloat(kBlurFactor, blurFactor);
     m_material->SetVector(kBlurCenter, {blurCenter.x, blurCenter.y, 0, 0});
@@ -242,13 +227,15 @@ bool RadialBlurEffect1::Filter(Ref<RenderTexture> source, Ref<RenderTexture> des
 
 // SceneHeightFog
 
+SceneHeightFog::SceneHeightFog() : CameraFilter({.keepsMaterial = true, .checksSupport = false}) {}
+
 void SceneHeightFog::OnWake() {
     if (!shader) return Log::Info("Shader为空");
     if (!_camera) return Log::Error("SceneHeightFog Camera Is Null");
     _camera->depthTextureMode |= Camera::kDepthFlag;
 }
 
-bool SceneHeightFog::Filter(Ref<RenderTexture> source, Ref<RenderTexture> destination) {
+bool SceneHeightFog::Filter(Image source, Image destination) {
     if (!_camera || !key || !GetMaterial()) return false;
     const Camera& camera = *_camera;
     const Transform& pose = *camera.GetTransform();

@@ -6,6 +6,7 @@
 class ImageEffect_BlurOptimized : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_BlurOptimized>& type);
+    ImageEffect_BlurOptimized();
 
     enum class OptBlurType { StandardGauss, SgxGauss };
 
@@ -17,15 +18,14 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurBoxShader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// A downsampled four-tap box blur. Its shader is the library's "BlurBox".
 class ImageEffect_BlurBox : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_BlurBox>& type);
+    ImageEffect_BlurBox();
 
     vantor::Ref<vantor::Shader> BlurBoxShader;
     float BlurSize = 0.4f;
@@ -33,9 +33,7 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurBoxShader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// A blurred picture with a clear circle around a point, in pixels of the picture.
@@ -51,14 +49,14 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BlurAndHollowShader; }
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// Recolours the picture through a look-up texture.
 class ImageEffect_Filter : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_Filter>& type);
+    ImageEffect_Filter();
 
     vantor::Ref<vantor::Shader> m_Shader;
     vantor::Ref<vantor::Texture> m_TexTure;
@@ -67,9 +65,7 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return m_Shader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
     void CreateMaterials() override { GetMaterial(); }
 };
 
@@ -77,14 +73,13 @@ protected:
 class ImageEffect_Gray : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_Gray>& type);
+    ImageEffect_Gray();
 
     vantor::Ref<vantor::Shader> m_Shader;
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return m_Shader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
     void CreateMaterials() override { GetMaterial(); }
 };
 
@@ -92,6 +87,7 @@ protected:
 class ImageEffect_RadialBlur : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_RadialBlur>& type);
+    ImageEffect_RadialBlur();
 
     vantor::Ref<vantor::Shader> RadialBlurShader;
     float SampleDist = 0.17f;
@@ -100,16 +96,14 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return RadialBlurShader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Supported() const override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// Bloom for phones, while the bloom setting is on. It keeps its material.
 class ImageEffect_MoblieBloom : public CameraFilter {
 public:
     static void Describe(vantor::Type<ImageEffect_MoblieBloom>& type);
+    ImageEffect_MoblieBloom();
 
     vantor::Ref<vantor::Shader> BloomShader;
     vantor::TextureFormat rtFormat = vantor::TextureFormat::Rgba;
@@ -120,12 +114,8 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return BloomShader; }
-    vantor::Ref<vantor::Shader> FindShader() override;
-    bool Supported() const override;
-    bool KeepsMaterial() const override { return true; }
     void CreateMaterials() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// Tints the picture with a glow colour.
@@ -143,14 +133,14 @@ public:
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return curShader; }
     void CreateMaterials() override;
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// The base of filters that make their material through GenerateMaterial, keep it, and need nothing else.
 class PostEffectBase : public CameraFilter {
 public:
     static void Describe(vantor::Type<PostEffectBase>& type);
+    PostEffectBase();
 
     vantor::Ref<vantor::Shader> shader;
 
@@ -160,7 +150,6 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return shader; }
-    bool KeepsMaterial() const override { return true; }
 };
 
 /// Streaks the picture towards a centre point, around a clear disc. The camera rig steers it.
@@ -173,15 +162,14 @@ public:
     float blurCenterSize = 0;
 
 protected:
-    void OnFirstFrame() override {}  // It has no start-up rule: without a material it copies.
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };
 
 /// Fog below a height, found from the depth that `_camera` draws. It keeps its material.
 class SceneHeightFog : public CameraFilter {
 public:
     static void Describe(vantor::Type<SceneHeightFog>& type);
+    SceneHeightFog();
 
     vantor::Ref<vantor::Shader> shader;
     vantor::Ref<vantor::Camera> _camera;
@@ -195,9 +183,6 @@ public:
 
 protected:
     vantor::Ref<vantor::Shader>& ShaderField() override { return shader; }
-    bool KeepsMaterial() const override { return true; }
     void OnWake() override;
-    void OnFirstFrame() override {}  // No start-up rule.
-    bool Filter(vantor::Ref<vantor::RenderTexture> source,
-                vantor::Ref<vantor::RenderTexture> destination) override;
+    bool Filter(Image source, Image destination) override;
 };

@@ -40,6 +40,14 @@ Ref<Camera> PlanarReflection::CreateWaterObjects(Ref<Camera> currentCamera, std:
         m_ReflectionTexture->SetName(fmt::format("{}{}", textureName, Self().Id()));
         m_OldReflectionTextureSize = textureSize;
     }
+    if (!m_ReflectionCameras.contains(currentCamera)) {
+        // Cameras come and go (cut scenes make their own); the reflection of one that is gone goes too.
+        std::erase_if(m_ReflectionCameras, [](const auto& entry) {
+            if (entry.first) return false;
+            if (entry.second) Destroy(entry.second->Owner());
+            return true;
+        });
+    }
     Ref<Camera>& reflection = m_ReflectionCameras[currentCamera];
     if (!reflection) {
         const auto object = SceneObject::Create(

@@ -183,6 +183,13 @@ public static class ReachSceneWidgets {
         RpgCamera rpgCam2 = rig.rpgCam2;
         SimpleRpgCamera rpgCam3D = rig.rpgCam3D;
         ChatCamera chatCam = rig.chatCam;
+        rig.saveCameraPos = rig.saveCameraPos;
+        rig.saveCameraRoto = rig.saveCameraRoto;
+        rig.isSaveCamData = rig.isSaveCamData;
+        FieldOfViewAnim fovAnim = rig.fovAnim;
+        rig.initCamFar = rig.initCamFar;
+        SceneObject talk = chat.blurCamObj;
+        Camera talkCam = chat.blurCam, chatMain = chat.mainCam;
         Action<Transform, bool, float, float, float, float, float, float> begin = MainCamera.BeginChat;
         Action<Transform> end = MainCamera.EndChat;
         Action<float, float, float> fov = rig.PlayFovAnim, blurAnim = rig.PlayBlurAnim;
