@@ -35,6 +35,20 @@ TEST_F(FieldCameraTest, AWallComesBetweenAtOnceAndTheCameraBacksOutSlowly) {
     EXPECT_NEAR(field->m_fDistance, 8, 0.01f);
 }
 
+TEST_F(FieldCameraTest, AWallNearerThanTheMinimumDistanceHoldsTheCameraInFrontOfIt) {
+    // The player stands with his back to a wall whose face is 1 unit behind the look point, well within
+    // the minimum distance of 2.5: the camera must come in to the wall, not stand behind it.
+    AddWall({0, 2, -1.25f}, {20, 20, 0.5f});
+    for (int step = 0; step < 30; ++step) {
+        world.Step();
+        ASSERT_GT(mainCamera->GetTransform()->Position().z, -1) << "at step " << step;
+    }
+    field->NewSwipe({0, 0});
+    world.Step();
+    EXPECT_GT(mainCamera->GetTransform()->Position().z, -1) << "after a swipe";
+    EXPECT_LT(CameraDistance(), 1.1f);
+}
+
 TEST_F(FieldCameraTest, SwipesTurnByTheScreenAndKeepTheLimits) {
     const struct {
         Vector2 drag;
