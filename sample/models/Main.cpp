@@ -32,9 +32,9 @@ struct Bone {
     Vector3 place;
 };
 constexpr Bone kBones[] = {
-    {"Hips", -1, {0, 0.95f, 0}},         {"Spine", 0, {0, 0.1f, 0}},
-    {"Head", 1, {0, 0.55f, 0}},          {"LeftArm", 1, {0.36f, 0.45f, 0}},
-    {"RightArm", 1, {-0.36f, 0.45f, 0}}, {"LeftLeg", 0, {0.15f, -0.05f, 0}},
+    {"Hips", -1, {0, 0.95f, 0}},          {"Spine", 0, {0, 0.1f, 0}},
+    {"Head", 1, {0, 0.55f, 0}},           {"LeftArm", 1, {0.36f, 0.45f, 0}},
+    {"RightArm", 1, {-0.36f, 0.45f, 0}},  {"LeftLeg", 0, {0.15f, -0.05f, 0}},
     {"RightLeg", 0, {-0.15f, -0.05f, 0}},
 };
 constexpr int kBoneCount = static_cast<int>(std::size(kBones));
@@ -52,7 +52,7 @@ struct Surface {
     float red, green, blue;
 };
 constexpr Surface kSurfaces[] = {
-    {"Cloth", 0.25f, 0.37f, 0.55f},  {"Skin", 0.91f, 0.76f, 0.63f},    {"Leather", 0.42f, 0.29f, 0.2f},
+    {"Cloth", 0.25f, 0.37f, 0.55f},  {"Skin", 0.91f, 0.76f, 0.63f},  {"Leather", 0.42f, 0.29f, 0.2f},
     {"Trousers", 0.3f, 0.25f, 0.2f}, {"Scarf", 0.85f, 0.42f, 0.25f},
 };
 enum SurfaceIndex { kCloth, kSkin, kLeather, kTrousers, kScarf };
@@ -64,20 +64,20 @@ struct Block {
     Vector3 center, size;
 };
 constexpr Block kBlocks[] = {
-    {1, kCloth, {0, 1.33f, 0}, {0.56f, 0.6f, 0.34f}},         // chest
-    {0, kCloth, {0, 0.95f, 0}, {0.5f, 0.22f, 0.3f}},          // belly
-    {2, kSkin, {0, 1.78f, 0.01f}, {0.34f, 0.36f, 0.34f}},     // head
-    {2, kSkin, {0, 1.76f, 0.19f}, {0.07f, 0.08f, 0.06f}},     // nose, so that his front shows
-    {2, kLeather, {0, 1.98f, 0}, {0.56f, 0.05f, 0.56f}},      // brim
-    {2, kLeather, {0, 2.06f, 0}, {0.32f, 0.13f, 0.32f}},      // crown
-    {1, kScarf, {0, 1.6f, 0.02f}, {0.4f, 0.08f, 0.38f}},      // scarf
-    {1, kLeather, {0, 1.3f, -0.27f}, {0.42f, 0.48f, 0.2f}},   // pack, on his back
-    {3, kCloth, {0.36f, 1.27f, 0}, {0.14f, 0.56f, 0.16f}},    // left arm
-    {4, kCloth, {-0.36f, 1.27f, 0}, {0.14f, 0.56f, 0.16f}},   // right arm
-    {3, kSkin, {0.36f, 0.95f, 0}, {0.12f, 0.1f, 0.12f}},      // left hand
-    {4, kSkin, {-0.36f, 0.95f, 0}, {0.12f, 0.1f, 0.12f}},     // right hand
-    {5, kTrousers, {0.15f, 0.46f, 0}, {0.18f, 0.88f, 0.2f}},  // left leg
-    {6, kTrousers, {-0.15f, 0.46f, 0}, {0.18f, 0.88f, 0.2f}}, // right leg
+    {1, kCloth, {0, 1.33f, 0}, {0.56f, 0.6f, 0.34f}},            // chest
+    {0, kCloth, {0, 0.95f, 0}, {0.5f, 0.22f, 0.3f}},             // belly
+    {2, kSkin, {0, 1.78f, 0.01f}, {0.34f, 0.36f, 0.34f}},        // head
+    {2, kSkin, {0, 1.76f, 0.19f}, {0.07f, 0.08f, 0.06f}},        // nose, so that his front shows
+    {2, kLeather, {0, 1.98f, 0}, {0.56f, 0.05f, 0.56f}},         // brim
+    {2, kLeather, {0, 2.06f, 0}, {0.32f, 0.13f, 0.32f}},         // crown
+    {1, kScarf, {0, 1.6f, 0.02f}, {0.4f, 0.08f, 0.38f}},         // scarf
+    {1, kLeather, {0, 1.3f, -0.27f}, {0.42f, 0.48f, 0.2f}},      // pack, on his back
+    {3, kCloth, {0.36f, 1.27f, 0}, {0.14f, 0.56f, 0.16f}},       // left arm
+    {4, kCloth, {-0.36f, 1.27f, 0}, {0.14f, 0.56f, 0.16f}},      // right arm
+    {3, kSkin, {0.36f, 0.95f, 0}, {0.12f, 0.1f, 0.12f}},         // left hand
+    {4, kSkin, {-0.36f, 0.95f, 0}, {0.12f, 0.1f, 0.12f}},        // right hand
+    {5, kTrousers, {0.15f, 0.46f, 0}, {0.18f, 0.88f, 0.2f}},     // left leg
+    {6, kTrousers, {-0.15f, 0.46f, 0}, {0.18f, 0.88f, 0.2f}},    // right leg
     {5, kLeather, {0.15f, 0.04f, 0.05f}, {0.2f, 0.08f, 0.3f}},   // left boot
     {6, kLeather, {-0.15f, 0.04f, 0.05f}, {0.2f, 0.08f, 0.3f}},  // right boot
 };
@@ -148,9 +148,10 @@ Json Nodes(bool withBody) {
 }
 
 Json Start(bool withBody) {
-    Json file = {{"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
-                 {"scenes", Json::array({{{"nodes", withBody ? Json::array({0, kBoneCount}) : Json::array({0})}}})},
-                 {"nodes", Nodes(withBody)}};
+    Json file = {
+        {"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
+        {"scenes", Json::array({{{"nodes", withBody ? Json::array({0, kBoneCount}) : Json::array({0})}}})},
+        {"nodes", Nodes(withBody)}};
     return file;
 }
 
@@ -184,7 +185,8 @@ std::string Model() {
                         joints.insert(joints.end(), {static_cast<std::uint8_t>(block.bone), 0, 0, 0});
                         weights.insert(weights.end(), {1, 0, 0, 0});
                     }
-                    for (const int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(first + i));
+                    for (const int i : {0, 1, 2, 0, 2, 3})
+                        indices.push_back(static_cast<std::uint16_t>(first + i));
                 }
             }
         }
@@ -210,10 +212,10 @@ std::string Model() {
 
     Json materials = Json::array();
     for (const Surface& surface : kSurfaces) {
-        materials.push_back({{"name", surface.name},
-                             {"pbrMetallicRoughness",
-                              {{"baseColorFactor", {surface.red, surface.green, surface.blue, 1}},
-                               {"metallicFactor", 0}}}});
+        materials.push_back(
+            {{"name", surface.name},
+             {"pbrMetallicRoughness",
+              {{"baseColorFactor", {surface.red, surface.green, surface.blue, 1}}, {"metallicFactor", 0}}}});
     }
     file["materials"] = materials;
 
@@ -221,12 +223,14 @@ std::string Model() {
     std::vector<float> inverseBinds;
     for (int bone = 0; bone < kBoneCount; ++bone) {
         const Vector3 place = BoundPlace(bone);
-        inverseBinds.insert(inverseBinds.end(), {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -place[0], -place[1], -place[2], 1});
+        inverseBinds.insert(inverseBinds.end(),
+                            {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, -place[0], -place[1], -place[2], 1});
     }
     Json joints = Json::array();
     for (int bone = 0; bone < kBoneCount; ++bone) joints.push_back(bone);
-    file["skins"] = Json::array(
-        {{{"name", "Traveller"}, {"joints", joints}, {"inverseBindMatrices", buffer.Floats(inverseBinds, "MAT4", kBoneCount)}}});
+    file["skins"] = Json::array({{{"name", "Traveller"},
+                                  {"joints", joints},
+                                  {"inverseBindMatrices", buffer.Floats(inverseBinds, "MAT4", kBoneCount)}}});
     buffer.Into(file);
     return Glb(file, buffer.Data());
 }
@@ -242,7 +246,8 @@ std::string Clip(const char* name, float length, int keys, const std::function<P
     Json file = Start(false);
     Buffer buffer;
     std::vector<float> times;
-    for (int key = 0; key <= keys; ++key) times.push_back(length * static_cast<float>(key) / static_cast<float>(keys));
+    for (int key = 0; key <= keys; ++key)
+        times.push_back(length * static_cast<float>(key) / static_cast<float>(keys));
     const int input = buffer.Floats(times, "SCALAR", keys + 1);
     buffer.Accessor(input)["min"] = {0};
     buffer.Accessor(input)["max"] = {length};
