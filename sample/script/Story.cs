@@ -4,8 +4,8 @@ using Vantor;
 
 /// <summary>
 /// The cut scene at the signpost, which comes as data from its bundle (`Story/Signpost`): the traveller
-/// speaks in a bubble over his head, a ripple runs over the meadow, and the story waits in its pause loop
-/// until the player taps the bubble. Its end event hands the view back to the walk.
+/// speaks in a bubble over his head, and the story waits in its pause loop, where ripples run over the
+/// meadow, until the player taps the bubble. It then sends him on to the shrine, and its end event hands the view back.
 /// </summary>
 public class Story {
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
@@ -23,10 +23,14 @@ public class Story {
                 ShowBubble(made, text, camera, affected, position));
         bus.RegisterEvent(GfxEventType.Gfx_USStoryPurseControl, () => Log.Info("### The story goes on"));
         bus.RegisterEvent(GfxEventType.Gfx_USStoryEnd, () => isOver = true);
+        bus.RegisterEvent(GfxEventType.Gfx_USTransmit, (int place) => TransmitTo = place);
     }
 
-    /// Plays the story with the traveller as its speaker and `eye` as the camera of its screen effect; the
-    /// bubble is placed as `view` draws him.
+    /// Where the last story sent the traveller: 1 is the shrine, 0 nowhere.
+    public int TransmitTo { get; private set; }
+
+    /// Plays the story with the traveller as its speaker and `eye`, the camera of the blurred meadow, as the
+    /// camera of its ripple; the bubble is placed as `view`, which draws him sharp over the meadow, sees him.
     public IEnumerator Play(SceneObject traveller, Camera eye, Camera view) {
         AssetBundleManager bundles = GfxLogicBrige.Instance.ABManager;
         SceneObject story = null;
@@ -39,6 +43,7 @@ public class Story {
         foreach (USChatBubble speech in story.GetAllInChildren<USChatBubble>(true)) speech.camera = view;
         pause = story.GetAllInChildren<StoryPurseControl>(true)[0];
         isOver = false;
+        TransmitTo = 0;
         Log.Info("### The story at the signpost begins");
         story.Get<StorySequence>().Play();
         yield return new Until(() => isOver);

@@ -16,6 +16,7 @@ public class Walking {
     const float LeavingReach = 3.5f;   // How far he goes before the signpost speaks to him again.
     const float ReadingTime = 3;       // Seconds.
     const int ShakeCount = 20;
+    const int ShrinePlace = 1;  // Where the signpost's story sends him.
     const float ShakeInterval = 0.05f, ShakePower = 0.25f, ShakeRate = 0.2f;
 
     readonly GfxLogicBrige shared = GfxLogicBrige.Instance;
@@ -97,6 +98,7 @@ public class Walking {
             yield return new Seconds(ReadingTime);
         }
         camera.EndChat();
+        if (Story != null && Story.TransmitTo == ShrinePlace) yield return new Shrine().Show();
         isReading = false;
     }
 
