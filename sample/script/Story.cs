@@ -4,8 +4,8 @@ using Vantor;
 
 /// <summary>
 /// The cut scene at the signpost, which comes as data from its bundle (`Story/Signpost`): the traveller
-/// speaks in a bubble over his head, and the story waits in its pause loop, where ripples run over the
-/// meadow, until the player taps the bubble. It then sends him on to the shrine, and its end event hands the view back.
+/// speaks in a bubble over his head, and the story waits in its pause loop, which blurs the view as if he
+/// dreamt of the road ahead, until the player taps the bubble. It then sends him on to the shrine, and its end event hands the view back.
 /// </summary>
 public class Story {
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
@@ -29,9 +29,9 @@ public class Story {
     /// Where the last story sent the traveller: 1 is the shrine, 0 nowhere.
     public int TransmitTo { get; private set; }
 
-    /// Plays the story with the traveller as its speaker and `eye`, the camera of the blurred meadow, as the
-    /// camera of its ripple; the bubble is placed as `view`, which draws him sharp over the meadow, sees him.
-    public IEnumerator Play(SceneObject traveller, Camera eye, Camera view) {
+    /// Plays the story with the traveller as its speaker; `view`, the camera that draws him sharp over the
+    /// blurred meadow, takes the story's radial blur, and the bubble is placed as it sees him.
+    public IEnumerator Play(SceneObject traveller, Camera view) {
         AssetBundleManager bundles = GfxLogicBrige.Instance.ABManager;
         SceneObject story = null;
         StoryAnimationLoadTask._actExecute = made => story = made;
@@ -39,7 +39,7 @@ public class Story {
         yield return new Until(() => story != null);
 
         Timeline(story, "Traveller").affectedObject = traveller;
-        Timeline(story, "Camera").affectedObject = eye.Owner;
+        Timeline(story, "Camera").affectedObject = view.Owner;
         foreach (USChatBubble speech in story.GetAllInChildren<USChatBubble>(true)) speech.camera = view;
         pause = story.GetAllInChildren<StoryPurseControl>(true)[0];
         isOver = false;
@@ -69,7 +69,9 @@ public class Story {
         bubble.SetLayerWithChildren(KXGameConst.LAY_IDX_UI);
         Views.Find<Label>(bubble, "Text").Text = Texts.Format(int.Parse(text));
         Texts.Relabel(bubble);
-        EventListener.Of(bubble).onClick += tapped => pause.OnStoryContinueClick();
+        EventListener.Of(bubble).onClick += tapped => {
+            if (!pause.continueMark) pause.OnStoryContinueClick();
+        };
         Follow();
     }
 

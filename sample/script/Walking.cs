@@ -92,8 +92,7 @@ public class Walking {
         // 2.4 ahead of him and 1.6 up, looking at a point 1.5 above his feet.
         camera.SetChatInfo(2.4f, 1.6f, 1.5f, traveller.Layer);
         if (Story != null) {
-            Camera eye = SceneObject.Find("Main Camera").Get<Camera>();
-            yield return Story.Play(traveller, eye, SceneObject.Find("Blur_Camera").Get<Camera>());
+            yield return Story.Play(traveller, SceneObject.Find("Blur_Camera").Get<Camera>());
         } else {
             yield return new Seconds(ReadingTime);
         }
