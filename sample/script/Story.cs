@@ -5,7 +5,8 @@ using Vantor;
 /// <summary>
 /// The cut scene at the signpost, which comes as data from its bundle (`Story/Signpost`): the traveller
 /// speaks in a bubble over his head, and the story waits in its pause loop, which blurs the view as if he
-/// dreamt of the road ahead, until the player taps the bubble. It then sends him on to the shrine, and its end event hands the view back.
+/// dreamt of the road ahead, until the player taps the bubble. It then sends him on to the shrine, and its
+/// end event hands the view back.
 /// </summary>
 public class Story {
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
