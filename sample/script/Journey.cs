@@ -11,6 +11,7 @@ using Vantor;
 /// </summary>
 public class Journey {
     const int FirstScene = 1001;
+    const float IntroVolume = 0.6f;
     const int TextLoggingIn = 2, TextConnecting = 3, TextEntering = 4, TextWelcome = 5, TextClock = 6,
               TextTravellers = 7, TextLost = 8, TextHighQuality = 11, TextLowQuality = 12;
 
@@ -63,9 +64,14 @@ public class Journey {
         Log.Info("### The scene " + Scenes.ActiveName + " is open");
         yield return Views.Open(Views.Login, view => login = view);
         Views.Find<Label>(login, "Version").Text = "v" + shared.GameVersion;
+        // The intro plays behind the login view until the player begins.
+        VideoPlayerControl intro = new SceneObject("Intro").Add<VideoPlayerControl>();
+        intro.SetVideoPlayerSoundVolume(IntroVolume);
+        intro.BeginVideoPlayer();
         EventListener.Of(Views.Find(login, "Start")).onClick += pressed => isStartPressed = true;
         yield return new Until(() => isStartPressed);
 
+        intro.EndVideoPlayer();
         Views.Find(login, "Start").SetActive(false);
         Say(TextLoggingIn);
         ChanConnector.StartLogin();
@@ -83,11 +89,15 @@ public class Journey {
         yield return new Until(() => arrival != null);
         yield return Spawn(new Vector3(scene.Entry_x, scene.Entry_y, scene.Entry_z));
         scenery.Prepare();
-        new Walking(traveller).Begin();
+        Walking walking = new Walking(traveller);
+        walking.Begin();
 
         Vantor.Object.Destroy(login);
         yield return Views.Open(Views.Hud, view => hud = view);
         ShowCard();
+        walking.Story = new Story(hud);
+        bus.RegisterEvent(GfxEventType.Gfx_EnterPowerSave, () => Rest(true));
+        bus.RegisterEvent(GfxEventType.Gfx_ExitPowerSave, () => Rest(false));
         journal = new Journal(role.name, OnJournalShown, OnLanguageChanged);
         OnPress("Sprint", scenery.Sprint);
         OnPress("Graphics", SwitchQuality);
@@ -114,11 +124,25 @@ public class Journey {
         yield return new Until(() => net.IsConnected);
     }
 
+    /// The traveller is a skinned model; his clips come on their own, and he stands idle once the first is here.
     IEnumerator Spawn(Vector3 place) {
         Bundles.AddLoadTask(new PrefabLoadTask("Models/Traveller", (made, a, b, c) => traveller = made, Bundles.Owner));
         yield return new Until(() => traveller != null);
+        traveller.Name = "Traveller";
+        traveller.SetLayerWithChildren(KXGameConst.LAY_IDX_MainPlayer);
         traveller.Transform.Position = place;
         shared.GoMainPlayer = traveller;
+        traveller.Add<Animation>();
+        foreach (string clip in Walking.Clips)
+            Bundles.AddLoadTask(new AnimationLoadTask(Walking.ClipPath + clip, OnClip, clip, 0, traveller));
+    }
+
+    void OnClip(string name, AnimationClip clip, int id, bool isFirst, string path) {
+        if (clip == null) return;
+        clip.wrapMode = WrapMode.Loop;
+        Animation moves = traveller.Get<Animation>();
+        moves.AddClip(clip, name);
+        if (!moves.isPlaying) moves.Play(name);
     }
 
     void OnFrame() {
@@ -158,6 +182,15 @@ public class Journey {
         Label text = Views.Find<Label>(hud, "Graphics/Text");
         text.mTextID = scenery.IsHighQuality ? TextHighQuality : TextLowQuality;
         text.Text = Texts.Format(text.mTextID);
+    }
+
+    /// Power saving: the screen dims under a veil and the camera looks up to the sky, until a touch.
+    void Rest(bool isResting) {
+        Log.Info(isResting ? "### The traveller rests" : "### The traveller wakes");
+        Views.Find(hud, "Rest").SetActive(isResting);
+        PowerSavingModel saving = Views.Find<PowerSavingModel>(hud, "PowerSaving");
+        if (isResting) saving.SetCameraPowerSaving(true);
+        else saving.ResetCamera();
     }
 
     void OnJournalShown(bool isShown) {

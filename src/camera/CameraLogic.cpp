@@ -1,5 +1,6 @@
 #include "camera/CameraLogic.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "camera/CameraMath.h"
@@ -67,6 +68,11 @@ Vector3 CameraLogic::LookOffset() const {
 float CameraLogic::MIN_DISTANCE() const {
     if (m_isFit && !GfxLogicBrige::Instance().IsFittingMount) return MIN_3DFit_DISTANCE;
     return m_b3DMode ? MIN_3D_DISTANCE : MIN_2D_DISTANCE;
+}
+
+float CameraLogic::LeastDistance(float hit) const {
+    // The minimum keeps a zoom from coming too close, but never puts the camera behind what it hit.
+    return hit < 0 ? MIN_DISTANCE() : std::min(MIN_DISTANCE(), hit);
 }
 
 float CameraLogic::MAX_DISTANCE() const {
@@ -238,15 +244,19 @@ void CameraLogic::FollowCollisions() {
     m_fDistance = m_fDesiredDistance;
     desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
     constraint = false;
-    if (const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition); hit != -1) {
+    float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition);
+    if (hit != -1) {
         m_fDistance = hit;
         desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
         constraint = true;
     }
-    if (mCamera) m_fDistance -= mCamera->nearPlane;
+    if (mCamera) {
+        m_fDistance -= mCamera->nearPlane;
+        if (constraint) hit -= mCamera->nearPlane;
+    }
     if (m_fLastDistance < m_fDistance || !constraint)
         m_fDistance = SmoothDamp(m_fLastDistance, m_fDistance, distanceVel, camDistanceSpeed, Clock::Delta());
-    if (m_fDistance < MIN_DISTANCE()) m_fDistance = MIN_DISTANCE();
+    m_fDistance = std::max(m_fDistance, LeastDistance(constraint ? std::max(hit, 0.0f) : -1));
     desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
     CheckAutoPathingCamera();
     m_fLastDistance = m_fDistance;
@@ -256,7 +266,8 @@ void CameraLogic::GetDesiredPosition() {
     m_fDistance = m_fDesiredDistance;
     desiredPosition = GetCameraPosition(m_fXAngleSmooth, m_fYAngleSmooth, m_fDistance);
     constraint = false;
-    if (const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition); hit != -1) {
+    const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition);
+    if (hit != -1) {
         m_fDistance = hit;
         desiredPosition = GetCameraPosition(m_fXAngleSmooth, m_fYAngleSmooth, m_fDistance);
         constraint = true;
@@ -266,7 +277,7 @@ void CameraLogic::GetDesiredPosition() {
                                  camDistanceSpeed * m_DistanceSpeedRatio, Clock::Delta());
         if (std::abs(m_fDistance - m_fLastDistance) < 0.01f) m_DistanceSpeedRatio = 1;
     }
-    if (m_fDistance < MIN_DISTANCE()) m_fDistance = MIN_DISTANCE();
+    m_fDistance = std::max(m_fDistance, LeastDistance(hit));
     m_fLastDistance = m_fDistance;
     desiredPosition = GetCameraPosition(m_fXAngleSmooth, m_fYAngleSmooth, m_fDistance);
 }
@@ -372,10 +383,10 @@ void CameraLogic::NewSwipe(Vector2 dir) {
     if (isCanCheckAutoSkipCollission) {
         UpdateCameraPosition();
         desiredPosition = GetCameraPosition(m_fCurXAngle, m_fCurYAngle, m_fDistance);
+        float hit = -1;
         if (!mLookTarget || !mLookTarget->Owner()) {
             m_fDistance = 0;
-        } else if (const float hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition);
-                   hit != -1) {
+        } else if (hit = CheckCameraClipPlane(mLookTarget->Position(), desiredPosition); hit != -1) {
             m_fDistance = hit;
         } else {
             m_fDistance =
@@ -385,12 +396,12 @@ void CameraLogic::NewSwipe(Vector2 dir) {
             const float second =
                 mLookTarget ? CheckCameraClipPlane(mLookTarget->Position(), desiredPosition) : -1;
             if (second != -1) {
-                m_fDistance = second;
+                m_fDistance = hit = second;
             } else {
                 isCollided = false;
             }
         }
-        m_fDistance = vantor::Clamp(m_fDistance, MIN_DISTANCE(), MAX_DISTANCE());
+        m_fDistance = vantor::Clamp(m_fDistance, LeastDistance(hit), MAX_DISTANCE());
     }
 
     m_fYAngleSmooth = m_fCurYAngle;

@@ -260,6 +260,8 @@ private:
     void ClampXAngle();
     /// The distance after a probe towards the view of the wanted angles at `distance`.
     float ProbedDistance(float distance) const;
+    /// The lower limit of the distance when a probe hit at `hit` (-1: no hit).
+    float LeastDistance(float hit) const;
     void ClampDesiredDistance();
     void GetDesiredPosition();
     void UpdateCameraPosition();

@@ -1,8 +1,11 @@
 #include "camera/FieldCamera.h"
 
 #include "camera/NpcCamera.h"
+#include "camera/SceneOrUIModeCtrl.h"
 #include "engine/base/Clock.h"
 #include "engine/meta/Type.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Shader.h"
 #include "scene/effects/CameraEffectManager.h"
 #include "scene/filters/CameraFilters.h"
 
@@ -51,6 +54,20 @@ TEST_F(FieldCameraTest, AfterAHitAtTheWantedAnglesTheCameraStaysNearerUntilAClea
     EXPECT_FALSE(field->isCollided);
     world.StepFor(6);
     EXPECT_NEAR(field->m_fDistance, 8, 0.01f);
+}
+
+TEST_F(FieldCameraTest, AWallNearerThanTheMinimumDistanceHoldsTheCameraInFrontOfIt) {
+    // The player stands with his back to a wall whose face is 1 unit behind the look point, well within
+    // the minimum distance of 2.5: the camera must come in to the wall, not stand behind it.
+    AddWall({0, 2, -1.25f}, {20, 20, 0.5f});
+    for (int step = 0; step < 30; ++step) {
+        world.Step();
+        ASSERT_GT(mainCamera->GetTransform()->Position().z, -1) << "at step " << step;
+    }
+    field->NewSwipe({0, 0});
+    world.Step();
+    EXPECT_GT(mainCamera->GetTransform()->Position().z, -1) << "after a swipe";
+    EXPECT_LT(CameraDistance(), 1.1f);
 }
 
 TEST_F(FieldCameraTest, SwipesTurnByTheScreenAndKeepTheLimits) {
@@ -252,6 +269,34 @@ VANTOR_TYPE(LateStepper, [](Type<LateStepper>&) {});
 VANTOR_TYPE(Events);
 
 namespace {
+
+TEST_F(FieldCameraTest, TheDialogueLightsTheSideOfTheModelThatItShows) {
+    // The sun shines down on the player's back, so the front that a dialogue view shows has only the ambient
+    // light; the light switch gives it the interface light, which rides on the main camera.
+    const auto sun = SceneObject::Create("Sun")->Add<DirectionalLight>();
+    sun->GetTransform()->SetEuler({50, 0, 0});
+    const auto face = SceneObject::Create("FaceLight", mainCamera->GetTransform());
+    face->SetActive(false);
+    const auto stage = SceneObject::Create("Stage")->Add<SceneOrUIModeCtrl>();
+    stage->m_SceneLight = sun;
+    stage->m_UILight = face->Add<DirectionalLight>();
+    const auto lightOnHisFront = [] {
+        PublishLighting();
+        return Dot(Shader::Globals().GetVector(PropertyId("u_towardsLight")).XYZ(), Vector3::Forward);
+    };
+    world.Step();
+    EXPECT_LT(lightOnHisFront(), 0);
+
+    field->SetModelObj(player);
+    field->BeginChat(player->GetTransform());
+    field->SetChatInfo(2.4f, 1.6f, 1.5f, player->Layer());
+    world.StepFor(1);
+    EXPECT_GT(lightOnHisFront(), 0.5f) << "the view looks at his front, and the light comes from behind it";
+
+    field->EndChat();
+    world.Step();
+    EXPECT_LT(lightOnHisFront(), 0);
+}
 
 TEST_F(FieldCameraTest, WithItsTargetGoneTheCameraStandsStillAndTakesCommandsQuietly) {
     const Vector3 before = mainCamera->GetTransform()->Position();
