@@ -35,7 +35,7 @@ void USTools::ChangeLayers(Ref<SceneObject> go, int layer) {
 }
 
 void USTools::Describe(Type<USTools>& type) {
-    VANTOR_MEMBERS(type, ChangeLayers);
+    type.Member("ChangeLayers", &USTools::ChangeLayers, "go, layer");
 }
 
 VANTOR_TYPE(USSetLabel);

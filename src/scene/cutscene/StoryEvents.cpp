@@ -76,6 +76,9 @@ void DestroyChildren(const Ref<Transform>& transform) {
     for (const Ref<Transform>& child : children) DestroyNow(child->Owner());
 }
 
+/// The script may name the arguments of the animation load tasks' callback.
+constexpr const char* kOnLoadAnimationParameters = "animName, curAnimClip, animId, bFirstTime, path";
+
 /// Replaces the clip of that name, for the animation load tasks of the main-player and wing events.
 void ReplaceClip(const Ref<Animation>& animation, const std::string& name, const Ref<AnimationClip>& clip) {
     if (!clip) return;
@@ -326,8 +329,10 @@ void USGameSetMainPlayer::OnLoadAnimation(std::string animName, Ref<AnimationCli
 
 void USGameSetMainPlayer::Describe(Type<USGameSetMainPlayer>& type) {
     type.Base<StoryEvent>();
-    VANTOR_MEMBERS(type, m_Animation, wingObj, ShowCurEquipWing, bSetWing, OnLoadAnimation, ChangeLayers);
+    VANTOR_MEMBERS(type, m_Animation, wingObj, ShowCurEquipWing, bSetWing);
     VANTOR_GETTERS(type, IsShowCurEquipWing, IsSetWing);
+    type.Member("OnLoadAnimation", &USGameSetMainPlayer::OnLoadAnimation, kOnLoadAnimationParameters);
+    type.Member("ChangeLayers", &USGameSetMainPlayer::ChangeLayers, "go, layer");
 }
 
 void USGameSetWing::FireEvent() {
@@ -371,8 +376,10 @@ void USGameSetWing::ChangeParent(Ref<SceneObject> newParent, Ref<SceneObject> ol
 
 void USGameSetWing::Describe(Type<USGameSetWing>& type) {
     type.Base<StoryEvent>();
-    VANTOR_MEMBERS(type, enable, parentObj, dummyObj, vAnimation, IsEnable, GetParentObj, GetDummyObj,
-                   ChangeParent, ChangeAnim, OnLoadAnimation);
+    VANTOR_MEMBERS(type, enable, parentObj, dummyObj, vAnimation, IsEnable, GetParentObj, GetDummyObj);
+    type.Member("ChangeParent", &USGameSetWing::ChangeParent, "newParent, oldParent");
+    type.Member("ChangeAnim", &USGameSetWing::ChangeAnim, "animObj, animPath");
+    type.Member("OnLoadAnimation", &USGameSetWing::OnLoadAnimation, kOnLoadAnimationParameters);
 }
 
 // The end, the transmit and the animator
@@ -452,7 +459,8 @@ void USUIShowDialog::UndoEvent() {
 
 void USUIShowDialog::Describe(Type<USUIShowDialog>& type) {
     type.Base<StoryUndoableEvent>();
-    VANTOR_MEMBERS(type, dialogId, sequencer, dialogGameObject, OnDialogLoad, OnDialogStop);
+    VANTOR_MEMBERS(type, dialogId, sequencer, dialogGameObject, OnDialogLoad);
+    type.Member("OnDialogStop", &USUIShowDialog::OnDialogStop, "obj");
 }
 
 VANTOR_TYPE(StoryUndoableEvent);

@@ -40,7 +40,7 @@ void ParticleTarget::OnFrame() {
 }
 
 void ParticleTarget::Describe(vantor::Type<ParticleTarget>& type) {
-    VANTOR_MEMBERS(type, targetTransform, speed, targetPosition, particleSys);
+    VANTOR_MEMBERS(type, targetTransform, speed, targetPosition, particleSys, particles);
 }
 
 VANTOR_TYPE(ParticleRotation);

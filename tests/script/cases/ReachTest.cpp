@@ -5,6 +5,7 @@
 #include "engine/script/ScriptView.h"
 #include "engine/ui/widgets/Label.h"
 #include "host/GfxLogicBrige.h"
+#include "scene/cutscene/StoryEvents.h"
 #include "scene/objects/MissionObjects.h"
 #include "script/GameLoadBase.h"
 #include "script/cases/ScriptTest.h"
@@ -122,6 +123,24 @@ TEST_F(ScriptedViewTest, AScriptReadsTheStaticTablesAndUsesTheSceneFreeMembers) 
         fmt::format("reach, {}, {}, {}, {}, 100, 0, 7, 0", PropertyId("_Color"), PropertyId("_MainTex"),
                     PropertyId("WaveSpeed"), PropertyId("_node_11"));
     EXPECT_THAT(OutLog::Lines().front().text, testing::EndsWith(ids));
+}
+
+// The rest of the script only has to compile: it names every member of the cut-scene events, the story
+// components and the scene objects' visual behaviours, and calls the operations by their arguments' names.
+TEST_F(ScriptTest, TheStoryMembersAreThereAndTheScriptsAnswersReachTheStory) {
+    GameLoadBase::LoadInterpreter(Built("ReachStory.dll"));
+    ScriptDomain::Current()->InvokeStatic("ReachStory", "Run");
+    ASSERT_THAT(log.Errors(), testing::IsEmpty());
+
+    // The inheritance choice asks the script's delegate.
+    ASSERT_TRUE(TheInheritEvent::GetMovState);
+    EXPECT_TRUE(TheInheritEvent::GetMovState());
+    // The closed dialogue of 5 s for 3 s left its story to move just before the dialogue's end.
+    const Ref<StorySequence> story = SceneObject::Find("Story")->Get<StorySequence>();
+    world.Step();
+    EXPECT_FLOAT_EQ(story->RunningTime(), 7.9f);
+    EXPECT_FLOAT_EQ(story->PendingSkipTime, -1);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST(ScriptView, LeavesNoMemberOut) {
