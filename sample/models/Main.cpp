@@ -152,10 +152,9 @@ Json Nodes(bool withBody) {
 }
 
 Json Start(bool withBody) {
-    Json file = {
-        {"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
-        {"scenes", Json::array({{{"nodes", Json::array({0})}}})},
-        {"nodes", Nodes(withBody)}};
+    Json file = {{"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
+                 {"scenes", Json::array({{{"nodes", Json::array({0})}}})},
+                 {"nodes", Nodes(withBody)}};
     for (int surface = 0; withBody && surface < kSurfaceCount; ++surface)
         file["scenes"][0]["nodes"].push_back(kBoneCount + surface);
     return file;
