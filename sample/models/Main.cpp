@@ -131,7 +131,10 @@ std::string Glb(const Json& file, const std::string& data) {
     return "glTF" + number(2) + number(static_cast<std::uint32_t>(12 + chunks.size())) + chunks;
 }
 
-/// The bones as nodes 0 to 6, the scene's roots being the hips and, when there is one, the body (node 7).
+constexpr int kSurfaceCount = static_cast<int>(std::size(kSurfaces));
+
+/// The bones as nodes 0 to 6, and with the body a node for each surface after them, named after it. The
+/// scene's roots are the hips and the surfaces.
 Json Nodes(bool withBody) {
     Json nodes = Json::array();
     for (int bone = 0; bone < kBoneCount; ++bone) {
@@ -143,24 +146,27 @@ Json Nodes(bool withBody) {
         if (!children.empty()) node["children"] = children;
         nodes.push_back(node);
     }
-    if (withBody) nodes.push_back({{"name", "Body"}, {"mesh", 0}, {"skin", 0}});
+    for (int surface = 0; withBody && surface < kSurfaceCount; ++surface)
+        nodes.push_back({{"name", kSurfaces[surface].name}, {"mesh", surface}, {"skin", 0}});
     return nodes;
 }
 
 Json Start(bool withBody) {
-    Json file = {
-        {"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
-        {"scenes", Json::array({{{"nodes", withBody ? Json::array({0, kBoneCount}) : Json::array({0})}}})},
-        {"nodes", Nodes(withBody)}};
+    Json file = {{"asset", {{"version", "2.0"}, {"generator", "orvalen-sample-models"}}},
+                 {"scenes", Json::array({{{"nodes", Json::array({0})}}})},
+                 {"nodes", Nodes(withBody)}};
+    for (int surface = 0; withBody && surface < kSurfaceCount; ++surface)
+        file["scenes"][0]["nodes"].push_back(kBoneCount + surface);
     return file;
 }
 
 std::string Model() {
     Json file = Start(true);
     Buffer buffer;
-    // Each surface is one part of the mesh; each block gives it six faces of four corners.
-    Json parts = Json::array();
-    for (int surface = 0; surface < static_cast<int>(std::size(kSurfaces)); ++surface) {
+    // Each surface is a mesh of its own, so that a trail, which adds its material to each renderer of the
+    // figure, copies all of him; each block gives its surface six faces of four corners.
+    Json meshes = Json::array();
+    for (int surface = 0; surface < kSurfaceCount; ++surface) {
         std::vector<float> positions, normals, weights;
         std::vector<std::uint8_t> joints;
         std::vector<std::uint16_t> indices;
@@ -200,15 +206,16 @@ std::string Model() {
         }
         buffer.Accessor(position)["min"] = least;
         buffer.Accessor(position)["max"] = most;
-        parts.push_back({{"attributes",
-                          {{"POSITION", position},
-                           {"NORMAL", buffer.Floats(normals, "VEC3", count)},
-                           {"JOINTS_0", buffer.Bytes(joints, "VEC4", count)},
-                           {"WEIGHTS_0", buffer.Floats(weights, "VEC4", count)}}},
-                         {"indices", buffer.Shorts(indices)},
-                         {"material", surface}});
+        const Json part = {{"attributes",
+                            {{"POSITION", position},
+                             {"NORMAL", buffer.Floats(normals, "VEC3", count)},
+                             {"JOINTS_0", buffer.Bytes(joints, "VEC4", count)},
+                             {"WEIGHTS_0", buffer.Floats(weights, "VEC4", count)}}},
+                           {"indices", buffer.Shorts(indices)},
+                           {"material", surface}};
+        meshes.push_back({{"name", kSurfaces[surface].name}, {"primitives", Json::array({part})}});
     }
-    file["meshes"] = Json::array({{{"name", "Body"}, {"primitives", parts}}});
+    file["meshes"] = meshes;
 
     Json materials = Json::array();
     for (const Surface& surface : kSurfaces) {

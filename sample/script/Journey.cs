@@ -99,7 +99,10 @@ public class Journey {
         bus.RegisterEvent(GfxEventType.Gfx_EnterPowerSave, () => Rest(true));
         bus.RegisterEvent(GfxEventType.Gfx_ExitPowerSave, () => Rest(false));
         journal = new Journal(role.name, OnJournalShown, OnLanguageChanged);
-        OnPress("Sprint", scenery.Sprint);
+        OnPress("Sprint", () => {
+            scenery.Sprint();
+            walking.Sprint();
+        });
         OnPress("Graphics", SwitchQuality);
         OnPress("Journal", () => StartCoroutineManager.inst.ProcessFun(journal.Open()));
         Quillo.Orbek.Inst.StartBgDL();

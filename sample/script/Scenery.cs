@@ -3,8 +3,8 @@ using Vantor;
 
 /// <summary>
 /// How the meadow looks: the traveller's shadow, the screen effects and the graphics quality. The scene
-/// brings its water, looking glass, fogs and post-processing profile; the effect library and the shadow rig
-/// come with the app.
+/// brings its water, whose ripples scroll, the looking glass, fogs and post-processing profile; the effect
+/// library and the shadow rig come with the app.
 /// </summary>
 public class Scenery {
     const int ShadowOfThePlayer = 1;
@@ -24,6 +24,9 @@ public class Scenery {
         Clone("Effects/ShadowRig.template");
         ProjectorManager.Instance.Level = ShadowOfThePlayer;
         SetQuality(true);
+        // The lake's ripples scroll for ever, but a texture read from a ".png" is clamped at its edges.
+        SceneObject lake = SceneObject.Find("Lake");
+        if (lake != null) lake.Get<Renderer>().SharedMaterial.MainTexture.Wrap = TextureWrap.Repeat;
     }
 
     public void Sprint() {

@@ -6,7 +6,7 @@ using Vantor;
 /// The cut scene at the signpost, which comes as data from its bundle (`Story/Signpost`): the traveller
 /// speaks in a bubble over his head, and the story waits in its pause loop, which blurs the view as if he
 /// dreamt of the road ahead, until the player taps the bubble. It then sends him on to the shrine, and its
-/// end event hands the view back.
+/// end event hands the view back. Sparks rise round him as it begins (`Effects/Sparkle`, which he wears).
 /// </summary>
 public class Story {
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
@@ -15,6 +15,7 @@ public class Story {
     Camera bubbleCamera;
     Vector3 overHead;
     StoryPurseControl pause;
+    PlayerEffect sparkle;
     bool isOver;
 
     public Story(SceneObject hud) {
@@ -25,6 +26,8 @@ public class Story {
         bus.RegisterEvent(GfxEventType.Gfx_USStoryPurseControl, () => Log.Info("### The story goes on"));
         bus.RegisterEvent(GfxEventType.Gfx_USStoryEnd, () => isOver = true);
         bus.RegisterEvent(GfxEventType.Gfx_USTransmit, (int place) => TransmitTo = place);
+        AssetBundleManager bundles = GfxLogicBrige.Instance.ABManager;
+        bundles.AddLoadTask(new PrefabLoadTask("Effects/Sparkle", (made, a, b, c) => Wear(made), bundles.Owner));
     }
 
     /// Where the last story sent the traveller: 1 is the shrine, 0 nowhere.
@@ -46,6 +49,7 @@ public class Story {
         isOver = false;
         TransmitTo = 0;
         Log.Info("### The story at the signpost begins");
+        if (sparkle != null) sparkle.Show();
         story.Get<StorySequence>().Play();
         yield return new Until(() => isOver);
         bundles.Recycle(story);
@@ -58,6 +62,15 @@ public class Story {
         Vector3 onScreen = bubbleCamera.WorldToScreen(speaker.Transform.Position + overHead);
         Camera interfaceCamera = Views.Find<Camera>(hud, "Camera");
         bubble.Transform.Position = interfaceCamera.ScreenToWorld(new Vector3(onScreen.x, onScreen.y, 0));
+    }
+
+    /// The traveller wears the sparkle, whose sparks wait hidden until it is shown.
+    void Wear(SceneObject made) {
+        SceneObject traveller = GfxLogicBrige.Instance.GoMainPlayer;
+        made.Transform.SetParent(traveller.Transform, false);
+        made.SetLayerWithChildren(traveller.Layer);
+        sparkle = made.Get<PlayerEffect>();
+        sparkle.EffectOver += (sender, arguments) => Log.Info("### The sparkle fades");
     }
 
     void ShowBubble(SceneObject made, string text, Camera camera, SceneObject affected, Vector3 position) {

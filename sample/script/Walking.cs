@@ -3,8 +3,9 @@ using Vantor;
 
 /// <summary>
 /// The traveller on foot: the stick walks him over the meadow's navigation mesh, a drag elsewhere orbits
-/// the field camera and a pinch or the wheel zooms it. Bumping into the garden wall shakes the camera, and
-/// walking up to the signpost turns it to face him while he reads, and plays the signpost's story.
+/// the field camera and a pinch or the wheel zooms it. A sprint doubles his pace for a while, and he leaves an
+/// after-image trail as he runs. Bumping into the garden wall shakes the camera, and walking up to the
+/// signpost turns it to face him while he reads, and plays the signpost's story.
 /// </summary>
 public class Walking {
     public const string ClipPath = "Animation/Traveller/";
@@ -18,12 +19,15 @@ public class Walking {
     const int ShakeCount = 20;
     const int ShrinePlace = 1;  // Where the signpost's story sends him.
     const float ShakeInterval = 0.05f, ShakePower = 0.25f, ShakeRate = 0.2f;
+    const float SprintPace = 2, SprintTime = 4;  // Times his pace; seconds.
 
     readonly GfxLogicBrige shared = GfxLogicBrige.Instance;
     readonly SceneObject traveller;
     readonly Collider wall;
     readonly SceneObject signpost;  // Only from version 1.0.0.2.
     bool isAtWall, isAtSignpost, isReading;
+    Ghost trail;  // While he sprints.
+    float sprintEnd;
 
     /// What the signpost tells him, once the heads-up display is open.
     public Story Story;
@@ -45,6 +49,26 @@ public class Walking {
         GfxLogicBrige.GfxEventManager.RegisterEvent(GfxEventType.Gfx_JoyStickMouseUp, () => shared.NavAgent.ResetPath());
         CameraLogic.Instance.Init();
         VantorInvoke.Instance.ActLateUpdate = OnLateFrame;
+    }
+
+    /// Starts a sprint, or makes the one under way last from now.
+    public void Sprint() {
+        sprintEnd = Clock.Time + SprintTime;
+        if (trail == null) StartCoroutineManager.inst.ProcessFun(Run());
+    }
+
+    IEnumerator Run() {
+        NavigationAgent feet = shared.NavAgent;
+        float pace = feet.speed;
+        feet.speed = pace * SprintPace;
+        trail = traveller.Add<Ghost>();
+        // The trail leaves its first copy once he is half a unit from here, not from the world's origin.
+        trail.lastPos = traveller.Transform.Position;
+        Log.Info("### The traveller sprints");
+        yield return new Until(() => Clock.Time >= sprintEnd);
+        feet.speed = pace;
+        Vantor.Object.Destroy(trail);
+        trail = null;
     }
 
     void OnLateFrame() {

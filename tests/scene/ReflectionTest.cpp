@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "host/GfxLogicBrige.h"
 #include "host/ShaderProp.h"
+#include "scene/objects/VisualBehaviours.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/water/PlanarReflection.h"
 #include "scene/water/SceneFog.h"
@@ -148,6 +149,27 @@ TEST_F(WaterTest, EachWaterShadesWhatStandsOverItFromItsOwnMask) {
     EXPECT_TRUE(Shader::GlobalKeywords().Has("_RUNTIME_REFLECTIVE"));
     EXPECT_FALSE(WaterReflect::s_InsideWater);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(WaterTest, AScrollerMovesTheRipplesThatShadeTheWater) {
+    const auto water = AddWater("Lake", -2)->Owner();
+    const auto ripples = Make<Texture>(2, 1);
+    ripples->SetPixel(0, 0, Color::Black);
+    ripples->SetPixel(1, 0, Color::White);
+    ripples->SetFilter(TextureFilter::Nearest);
+    ripples->SetWrap(TextureWrap::Repeat);
+    water->Get<Renderer>()->OwnMaterial()->SetMainTexture(ripples);
+    water->Add<uvAnimation>()->uvAnimationRate = {0.5f, 0};
+    // In the two halves of the texture, where the camera sees past the cube.
+    const Vector3 one{-3.5f, 0, 8}, other{-1.5f, 0, 8};
+    Image image = Draw();
+    EXPECT_NEAR(At(image, one) + At(image, other), 1, 0.05f) << "one dark, one light";
+    const float before = At(image, one);
+
+    world.StepFor(1);
+    image = Draw();
+    EXPECT_NEAR(At(image, one), 1 - before, 0.05f) << "half a texture further on";
+    EXPECT_NEAR(At(image, other), before, 0.05f);
 }
 
 TEST_F(WaterTest, WaterTakesItsScenesTexturesAndAKeywordNamedAsItself) {
