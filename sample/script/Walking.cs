@@ -62,8 +62,6 @@ public class Walking {
         float pace = feet.speed;
         feet.speed = pace * SprintPace;
         trail = traveller.Add<Ghost>();
-        // The trail leaves its first copy once he is half a unit from here, not from the world's origin.
-        trail.lastPos = traveller.Transform.Position;
         Log.Info("### The traveller sprints");
         yield return new Until(() => Clock.Time >= sprintEnd);
         feet.speed = pace;

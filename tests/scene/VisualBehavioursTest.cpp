@@ -30,9 +30,14 @@ TEST_F(VisualBehavioursTest, ATrailSamplesOnlyMovementKeepsFourAndFadesInAThirdO
     skin->SetMainTexture(texture);
     const auto figure = AddCube("Figure", skin);
     const auto bystander = AddCube("Bystander", skin);
+    const auto still = AddCube("Still", Make<Material>(Shader::Find("Unlit/Color")));
+    still->GetTransform()->SetPosition({7, 0, 0});
+    const auto standing = still->Owner()->Add<Ghost>();
     const auto ghost = figure->Owner()->Add<Ghost>();
     world.Step(3);
     EXPECT_THAT(ghost->offsets, testing::IsEmpty()) << "standing at the origin, where the last sample is";
+    EXPECT_THAT(standing->offsets, testing::IsEmpty()) << "standing still away from the origin";
+    Destroy(standing);
     ASSERT_EQ(ghost->mats.size(), 1u);
     const Ref<Material> trail = ghost->mats[0];
     EXPECT_THAT(figure->SharedMaterials(), ElementsAre(testing::Ne(skin), trail)) << "copies of its own";

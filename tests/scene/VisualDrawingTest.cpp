@@ -25,7 +25,9 @@ TEST_F(VisualDrawingTest, AMovingFigureLeavesFourFadingCopiesOfItsTexture) {
     AddPixelCamera();
     const auto figure = AddPatch({15, 40, 20, 20}, Color::White);
     figure->OwnMaterial()->SetMainTexture(StripOf({Color::Red}));
+    figure->GetTransform()->SetPosition({-5, 50, 0});
     figure->Owner()->Add<Ghost>();
+    world.Step();
     // Thirty pixels a frame, from x = 25 to 145.
     for (const float x : {25, 55, 85, 115}) {
         figure->GetTransform()->SetPosition({x, 50, 0});

@@ -59,6 +59,8 @@ Ref<Material> TrailMaterialOf(Renderer& renderer) {
 }  // namespace
 
 void Ghost::OnFirstFrame() {
+    // From the origin, a figure standing anywhere else would leave a copy over itself at once.
+    if (lastPos == Vector3::Zero) lastPos = GetTransform()->Position();
     for (const Ref<Renderer>& renderer : Owner()->GetAllInChildren<Renderer>()) {
         if (!renderer.As<MeshRenderer>() && !renderer.As<SkinnedMeshRenderer>()) break;
         mats.push_back(TrailMaterialOf(*renderer));

@@ -26,7 +26,7 @@ public:
 
     std::vector<OffSet> offsets;  ///< Oldest first.
     std::vector<vantor::Ref<vantor::Material>> mats;
-    vantor::Vector3 lastPos;  ///< Where the last sample was left.
+    vantor::Vector3 lastPos;  ///< Where the last sample was left; at first, where the figure stands.
     float delaySpeed = 3;     ///< Life lost per second.
 
 private:
