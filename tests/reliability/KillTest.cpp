@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "Roads.h"
+#include "support/core/Process.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Where a client was killed: once the CDN had seen `requests` more, and `delay` after that.
+struct Instant {
+    Before before;
+    int requests;
+    std::chrono::milliseconds delay;
+};
+
+/// Kills the client at each instant of a seeded random draw, over first installs and updates, and
+/// starts it again each time.
+void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
+    SCOPED_TRACE(fmt::format("{}, seed {} (CAMPAIGN_SEED repeats it)", road.Name(), plan.seed));
+    // An undisturbed run from each start says how many requests a trial may be killed after.
+    std::map<Before, int> requestsOfRun;
+    for (const Before before : {Before::Nothing, Before::OldVersion}) {
+        road.Prepare(before);
+        const int first = road.Server().Count();
+        const auto [exitCode, output] = Process::Run(road.Line(60));
+        ASSERT_THAT(output, HasSubstr(road.Success()));
+        ASSERT_EQ(road.Difference(), "");
+        requestsOfRun[before] = road.Server().Count() - first;
+    }
+
+    std::mt19937 random(plan.seed);
+    int killed = 0;
+    const auto began = std::chrono::steady_clock::now();
+    for (int trial = 0; trial < plan.trials; ++trial) {
+        const Before before = random() % 2 ? Before::Nothing : Before::OldVersion;
+        const Instant instant{before, static_cast<int>(random() % (requestsOfRun[before] + 1)),
+                              std::chrono::milliseconds(random() % 80)};
+        SCOPED_TRACE(fmt::format("trial {}: {} install, killed after {} requests and {} ms", trial,
+                                 before == Before::Nothing ? "a first" : "an update of an", instant.requests,
+                                 instant.delay.count()));
+        road.Prepare(before);
+        Process client(road.Line(60));
+        const int awaited = road.Server().Count() + instant.requests;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (road.Server().Count() < awaited && std::chrono::steady_clock::now() < deadline &&
+               client.OutputSoFar().find("all in place") == std::string::npos) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(instant.delay);
+        client.Signal(SIGKILL);
+        killed += client.Wait().exitCode == 128 + SIGKILL;
+
+        const auto [exitCode, output] = Process::Run(road.Line(60));
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_THAT(output, HasSubstr("script reached"));
+        ASSERT_THAT(output, HasSubstr(road.Success())) << output;
+        ASSERT_EQ(road.Difference(), "");
+        ASSERT_EQ(road.SettingsDifference(), "");
+    }
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    fmt::print("Kills on {}: {} trials, {} killed before the end, seed {}, {:.0f} s\n", road.Name(),
+               plan.trials, killed, plan.seed, seconds);
+}
+
+TEST(Kills, OnThePackageRoadEachNextStartHasTheCdnsFilesAndTheSettings) {
+    KillAndStartAgain(*Road::Packages(2 << 20), CampaignPlan::Of(8, 200));
+}
+
+TEST(Kills, OnTheFileListRoadEachNextStartHasTheCdnsFilesAndTheSettings) {
+    KillAndStartAgain(*Road::FileList(2 << 20), CampaignPlan::Of(8, 200));
+}
+
+}  // namespace
