@@ -205,13 +205,15 @@ public:
             const bool isNew = current.contains(name) && current.at(name) == bytes;
             if (!isOld && !isNew) return path;
         }
-        // The version file vouches for every file of its version.
+        // The version file vouches for every file of its version, or of a later one: files copied before
+        // an update failed stay, and the next start compares again.
         const std::string version = ReadIfThere(Data() + "/files/VersionInfo.txt");
         if (version == "1.0.0.0" || version == "1.0.0.1") {
-            const auto& expected = version == "1.0.0.0" ? old : current;
-            for (const auto& [name, bytes] : expected) {
+            for (const auto& [name, bytes] : version == "1.0.0.0" ? old : current) {
                 const std::string path = Data() + "/files/Res/Res/" + name;
-                if (ReadIfThere(path) != bytes) return path + ", as VersionInfo.txt " + version + " has it";
+                const std::string found = ReadIfThere(path);
+                if (found != bytes && found != current.at(name))
+                    return path + ", as VersionInfo.txt " + version + " has it";
             }
         } else if (!version.empty()) {
             return "VersionInfo.txt holds \"" + version + "\"";

@@ -5,7 +5,7 @@
 // FAILING_FILES_AT      the operation to fail, counting from 1; 0 or none only counts
 // FAILING_FILES_LASTING 1: that one and every later one fail, as on a full disk
 // FAILING_FILES_ERROR   EIO (the default) or ENOSPC
-// FAILING_FILES_REPORT  a file that gets, at exit, the number of operations and the one that failed first
+// FAILING_FILES_REPORT  a file that holds, as it goes, the number of operations and the first that failed
 //
 // The operations are opening a file to write it, writing it, syncing it, closing it, renaming, making
 // a folder and removing. Reading is not counted.
@@ -30,7 +30,11 @@ constexpr int kMostDescriptors = 1 << 16;
 std::atomic<Kind> g_descriptors[kMostDescriptors];
 std::atomic<int> g_operations = 0;
 std::atomic<bool> g_hasStruck = false;
-char g_struck[512];
+
+template <typename Function>
+Function Real(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
 
 struct Plan {
     const char* root = nullptr;
@@ -38,8 +42,6 @@ struct Plan {
     int at = 0;
     bool isLasting = false;
     int error = EIO;
-    const char* report = nullptr;
-
     Plan() {
         root = std::getenv("FAILING_FILES_UNDER");
         rootLength = root ? std::strlen(root) : 0;
@@ -48,8 +50,14 @@ struct Plan {
             isLasting = std::strcmp(lasting, "1") == 0;
         if (const char* error_ = std::getenv("FAILING_FILES_ERROR"))
             error = std::strcmp(error_, "ENOSPC") ? EIO : ENOSPC;
-        report = std::getenv("FAILING_FILES_REPORT");
+        if (const char* path = std::getenv("FAILING_FILES_REPORT")) {
+            static const auto open = Real<int (*)(const char*, int, ...)>("open");
+            report = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        }
     }
+
+    /// Kept up to date at every operation, since a client may end without running destructors.
+    int report = -1;
 };
 
 const Plan& ThePlan() {
@@ -57,9 +65,10 @@ const Plan& ThePlan() {
     return plan;
 }
 
-template <typename Function>
-Function Real(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+/// The programs that the client starts are not counted.
+__attribute__((constructor)) void KeepToThisProcess() {
+    ThePlan();
+    unsetenv("LD_PRELOAD");
 }
 
 bool IsUnderRoot(const char* path) {
@@ -85,8 +94,16 @@ bool Proceeds(const char* action, const char* path) {
     const Plan& plan = ThePlan();
     const int nth = ++g_operations;
     const bool fails = plan.at > 0 && (nth == plan.at || (plan.isLasting && nth > plan.at));
+    const bool isFirstToFail = fails && !g_hasStruck.exchange(true);
+    if (plan.report >= 0) {
+        char line[600];
+        int length = std::snprintf(line, sizeof line, "%10d\n", nth);
+        if (isFirstToFail)
+            length += std::snprintf(line + length, sizeof line - length, "%d %s %s\n", nth, action, path);
+        static const auto write = Real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+        write(plan.report, line, length, 0);
+    }
     if (!fails) return true;
-    if (!g_hasStruck.exchange(true)) std::snprintf(g_struck, sizeof g_struck, "%d %s %s", nth, action, path);
     errno = plan.error;
     return false;
 }
@@ -115,15 +132,6 @@ int OpenAt(const char* name, int folder, const char* path, int flags, mode_t mod
 
 mode_t ModeOf(int flags, va_list& more) {
     return (flags & (O_CREAT | O_TMPFILE)) ? va_arg(more, mode_t) : 0;
-}
-
-__attribute__((destructor)) void WriteReport() {
-    const Plan& plan = ThePlan();
-    if (!plan.report) return;
-    if (FILE* file = std::fopen(plan.report, "w")) {
-        std::fprintf(file, "%d\n%s\n", g_operations.load(), g_hasStruck ? g_struck : "");
-        std::fclose(file);
-    }
 }
 
 }  // namespace
