@@ -88,6 +88,7 @@ public:
     }
 
     std::string Name() const override { return "the package road"; }
+    std::string CdnFile(std::string_view path) const override { return cdn.Path("cdn" + std::string(path)); }
     std::string Success() const override { return "all in place 1.0.0.2 new"; }
 
     std::vector<std::string> Line(int seconds) const override {
@@ -182,6 +183,7 @@ public:
     }
 
     std::string Name() const override { return "the file-list road"; }
+    std::string CdnFile(std::string_view path) const override { return cdn.Path("cdn" + std::string(path)); }
     std::string Success() const override { return "all in place 1.0.0.1 new"; }
 
     std::vector<std::string> Line(int seconds) const override {

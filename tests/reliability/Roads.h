@@ -45,6 +45,9 @@ public:
     /// not looked at.
     virtual std::string WrongFile() const = 0;
 
+    /// The file that the CDN serves at `path`, which begins with "/".
+    virtual std::string CdnFile(std::string_view path) const = 0;
+
     /// Makes the device hold what it held `before`, with the player's settings.
     void Prepare(Before before) const;
     /// Empty when the player's settings are as prepared.
