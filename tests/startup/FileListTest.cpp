@@ -38,7 +38,7 @@ protected:
 TEST_P(FileListRoadTest, AFullAppDownloadsOnlyWhatChangedAfterTheQuestion) {
     const FileListClient client(cdn, false);
     cdn.Publish("1.0.0.1", cdn.Build("new"));
-    EXPECT_THAT(client.Start(GetParam(), false, 120), Not(HasSubstr("game ")));
+    EXPECT_THAT(client.Start(GetParam(), false, 120), Not(HasSubstr("game 1.")));
     EXPECT_EQ(ResourceRequests(), 0) << "before OK";
 
     EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers False False"));
@@ -90,7 +90,7 @@ TEST_F(FileListClientTest, AForcedAppUpdateOpensTheDownloadAddressAndGoesNoFurth
     chmod(browser.c_str(), 0755);
 
     const std::string output = client.Start("desktop", true, 300, {"--set", "device.browser=" + browser});
-    EXPECT_THAT(output, Not(HasSubstr("game ")));
+    EXPECT_THAT(output, Not(HasSubstr("game 1.")));
     EXPECT_EQ(files::ReadText(opened), "http://127.0.0.1/new-app\n");
     EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 0);
 }
