@@ -94,6 +94,7 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
         const auto [faultyExit, faulty] = client.Run(fault, 5);
         const Report report = client.LastReport();
         SCOPED_TRACE("the fault struck " + report.struck);
+        EXPECT_EQ(faultyExit, 0) << faulty;
         ASSERT_EQ(road.WrongFile(), "") << faulty;
         if (faulty.find(road.Success()) != std::string::npos) {
             ASSERT_EQ(road.Difference(), "") << "success was reported wrongly\n" << faulty;
@@ -104,6 +105,7 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
         }
 
         const auto [exitCode, output] = Process::Run(road.Line(60));
+        EXPECT_EQ(exitCode, 0);
         ASSERT_THAT(output, HasSubstr(road.Success())) << output;
         ASSERT_EQ(road.Difference(), "");
         ASSERT_EQ(road.SettingsDifference(), "");

@@ -97,6 +97,7 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
         road.Prepare(before);
         cdn.SetHonest(false);
         const auto [faultyExit, faulty] = Process::Run(road.Line(20));
+        EXPECT_EQ(faultyExit, 0) << faulty;
         ASSERT_EQ(road.WrongFile(), "") << faulty;
         if (faulty.find(road.Success()) != std::string::npos) {
             ASSERT_EQ(road.Difference(), "") << faulty;
@@ -107,6 +108,7 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
 
         cdn.SetHonest(true);
         const auto [exitCode, output] = Process::Run(road.Line(60));
+        EXPECT_EQ(exitCode, 0);
         ASSERT_THAT(output, HasSubstr(road.Success())) << output;
         ASSERT_EQ(road.Difference(), "");
         ASSERT_EQ(road.SettingsDifference(), "");

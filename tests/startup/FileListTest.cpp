@@ -233,6 +233,15 @@ TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures
     EXPECT_EQ(GfxLogicBrige::Instance().GameVersion, "1.0.0.1");
 }
 
+TEST_F(FileListScreenTest, AVersionFileWhoseVersionIsDamagedIsNotInstalled) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", "1.0.(.1\nstore\n0");
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return Tip() == "The version could not be checked."; }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 0);
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
+}
+
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:
     BaseArchiveScreenTest() : FileListScreenTest(true) {
