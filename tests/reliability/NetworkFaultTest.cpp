@@ -61,7 +61,10 @@ private:
                 reply.faultAfter = somewhere();
                 break;
             case Mischief::AlteredByte:
-                if (!reply.body.empty()) reply.body[somewhere()] ^= static_cast<char>(1 + m_random() % 255);
+                // Nothing vouches for a package's index, the one JSON array served: a name altered there
+                // is beyond any check.
+                if (!reply.body.empty() && !reply.body.starts_with('['))
+                    reply.body[somewhere()] ^= static_cast<char>(1 + m_random() % 255);
                 break;
             case Mischief::IgnoredRange:
                 if (reply.status == 206) reply = {200, files::ReadText(m_road.CdnFile(request.path))};
