@@ -19,6 +19,19 @@ struct Instant {
     std::chrono::milliseconds delay;
 };
 
+/// The phase that `output` entered last, by the road's log lines.
+std::string PhaseOf(const Road& road, const std::string& output) {
+    std::string phase = "start";
+    size_t latest = 0;
+    for (const auto& [line, name] : road.Phases()) {
+        if (const size_t at = output.rfind(line); at != std::string::npos && at >= latest) {
+            latest = at;
+            phase = name;
+        }
+    }
+    return phase;
+}
+
 /// Kills the client at each instant of a seeded random draw, over first installs and updates, and
 /// starts it again each time.
 void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
@@ -35,7 +48,7 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
     }
 
     std::mt19937 random(plan.seed);
-    int killed = 0;
+    std::map<std::string, int> killedIn;
     const auto began = std::chrono::steady_clock::now();
     for (int trial = 0; trial < plan.trials; ++trial) {
         const Before before = random() % 2 ? Before::Nothing : Before::OldVersion;
@@ -54,7 +67,8 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
         }
         std::this_thread::sleep_for(instant.delay);
         client.Signal(SIGKILL);
-        killed += client.Wait().exitCode == 128 + SIGKILL;
+        const auto [killedExit, killedOutput] = client.Wait();
+        ++killedIn[killedExit == 128 + SIGKILL ? PhaseOf(road, killedOutput) : "after the end"];
 
         const auto [exitCode, output] = Process::Run(road.Line(60));
         EXPECT_EQ(exitCode, 0);
@@ -64,8 +78,10 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
         ASSERT_EQ(road.SettingsDifference(), "");
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    fmt::print("Kills on {}: {} trials, {} killed before the end, seed {}, {:.0f} s\n", road.Name(),
-               plan.trials, killed, plan.seed, seconds);
+    std::string phases;
+    for (const auto& [phase, count] : killedIn) phases += fmt::format(", {} in {}", count, phase);
+    fmt::print("Kills on {}: {} trials{}; seed {}, {:.0f} s\n", road.Name(), plan.trials, phases, plan.seed,
+               seconds);
 }
 
 TEST(Kills, OnThePackageRoadEachNextStartHasTheCdnsFilesAndTheSettings) {

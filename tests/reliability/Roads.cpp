@@ -91,6 +91,14 @@ public:
     std::string CdnFile(std::string_view path) const override { return cdn.Path("cdn" + std::string(path)); }
     std::string Success() const override { return "all in place 1.0.0.2 new"; }
 
+    std::vector<std::pair<std::string, std::string>> Phases() const override {
+        return {{"Orbek BeginInit", "initialisation"},
+                {"Orbek BeginUpdateResBegin", "update download"},
+                {"Orbek BeginUpdateLocalResLst", "installation"},
+                {"Orbek StartBgDL", "background download"},
+                {"script reached", "background download, script running"}};
+    }
+
     std::vector<std::string> Line(int seconds) const override {
         return {BuildPath("bin/orvalen"),
                 "--no-draw",
@@ -185,6 +193,17 @@ public:
     std::string Name() const override { return "the file-list road"; }
     std::string CdnFile(std::string_view path) const override { return cdn.Path("cdn" + std::string(path)); }
     std::string Success() const override { return "all in place 1.0.0.1 new"; }
+
+    std::vector<std::pair<std::string, std::string>> Phases() const override {
+        return {{"### m_stringLocalVersion", "version check"},
+                {"ShowDownloadResZipTip", "base archive download"},
+                {"### UnZipFileCo extract file count", "unpacking"},
+                {"BeginCompairUpdateInfo", "comparison"},
+                {"### MessageBox: New resources", "update download"},
+                {"### CheckDownloadFiles", "check"},
+                {"### CopyResToPersistenPath", "copy"},
+                {"script reached", "script running"}};
+    }
 
     std::vector<std::string> Line(int seconds) const override {
         return client.Line("android", true, seconds * 60);

@@ -45,6 +45,8 @@ public:
     /// not looked at.
     virtual std::string WrongFile() const = 0;
 
+    /// What the client logs as it enters each phase of an update, with the phase's name.
+    virtual std::vector<std::pair<std::string, std::string>> Phases() const = 0;
     /// The file that the CDN serves at `path`, which begins with "/".
     virtual std::string CdnFile(std::string_view path) const = 0;
 
