@@ -91,7 +91,8 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
         SCOPED_TRACE(fmt::format("operation {} of {} fails {}", fault.nth, operations,
                                  fault.isLasting ? "for good" : "once"));
         road.Prepare(Before::Nothing);
-        const auto [faultyExit, faulty] = client.Run(fault, 5);
+        // A client that meets a full disk retries its downloads without end; one fault it gets over.
+        const auto [faultyExit, faulty] = client.Run(fault, fault.isLasting ? 5 : 15);
         const Report report = client.LastReport();
         SCOPED_TRACE("the fault struck " + report.struck);
         EXPECT_EQ(faultyExit, 0) << faulty;
@@ -115,6 +116,8 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
         "File faults on {}: {} operations, {} faults tried, {} absorbed, {} reported, seed {}, {:.0f} s\n",
         road.Name(), operations, faults.size(), absorbed, reported, plan.seed, seconds);
 }
+
+// In full, every fault is tried: the plan's length counts only for the short form.
 
 TEST(FileFaults, OnThePackageRoadAreReportedAndRepairedByTheNextStart) {
     FailEachOperation(*Road::Packages(256 << 10), CampaignPlan::Of(10, 0));
