@@ -12,9 +12,10 @@ using testing::HasSubstr;
 
 namespace {
 
-/// Where a client was killed: once the CDN had seen `requests` more, and `delay` after that.
+/// Where a client is killed: `delay` after it logs `line`, or without one, after the CDN has seen
+/// `requests` more. The log lines reach short phases, such as unpacking, that few requests mark.
 struct Instant {
-    Before before;
+    std::string line;
     int requests;
     std::chrono::milliseconds delay;
 };
@@ -36,8 +37,9 @@ std::string PhaseOf(const Road& road, const std::string& output) {
 /// starts it again each time.
 void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
     SCOPED_TRACE(fmt::format("{}, seed {} (CAMPAIGN_SEED repeats it)", road.Name(), plan.seed));
-    // An undisturbed run from each start says how many requests a trial may be killed after.
+    // An undisturbed run from each start says how many requests, and which phases, it has.
     std::map<Before, int> requestsOfRun;
+    std::map<Before, std::vector<std::string>> linesOfRun;
     for (const Before before : {Before::Nothing, Before::OldVersion}) {
         road.Prepare(before);
         const int first = road.Server().Count();
@@ -45,6 +47,9 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
         ASSERT_THAT(output, HasSubstr(road.Success()));
         ASSERT_EQ(road.Difference(), "");
         requestsOfRun[before] = road.Server().Count() - first;
+        for (const auto& [line, phase] : road.Phases()) {
+            if (output.find(line) != std::string::npos) linesOfRun[before].push_back(line);
+        }
     }
 
     std::mt19937 random(plan.seed);
@@ -52,18 +57,26 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
     const auto began = std::chrono::steady_clock::now();
     for (int trial = 0; trial < plan.trials; ++trial) {
         const Before before = random() % 2 ? Before::Nothing : Before::OldVersion;
-        const Instant instant{before, static_cast<int>(random() % (requestsOfRun[before] + 1)),
-                              std::chrono::milliseconds(random() % 80)};
-        SCOPED_TRACE(fmt::format("trial {}: {} install, killed after {} requests and {} ms", trial,
-                                 before == Before::Nothing ? "a first" : "an update of an", instant.requests,
-                                 instant.delay.count()));
+        const auto& lines = linesOfRun[before];
+        Instant instant{"", static_cast<int>(random() % (requestsOfRun[before] + 1)),
+                        std::chrono::milliseconds(random() % 80)};
+        if (random() % 2) instant.line = lines[random() % lines.size()];
+        SCOPED_TRACE(fmt::format("trial {}: {} install, killed {} ms after {}", trial,
+                                 before == Before::Nothing ? "a first" : "an update of an",
+                                 instant.delay.count(),
+                                 instant.line.empty() ? fmt::format("{} requests", instant.requests)
+                                                      : "\"" + instant.line + "\""));
         road.Prepare(before);
         Process client(road.Line(60));
-        const int awaited = road.Server().Count() + instant.requests;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (road.Server().Count() < awaited && std::chrono::steady_clock::now() < deadline &&
-               client.OutputSoFar().find("all in place") == std::string::npos) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (instant.line.empty()) {
+            const int awaited = road.Server().Count() + instant.requests;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (road.Server().Count() < awaited && std::chrono::steady_clock::now() < deadline &&
+                   client.OutputSoFar().find("all in place") == std::string::npos) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        } else {
+            (void)client.WaitForOutput(instant.line);  // A kill after the end is harmless.
         }
         std::this_thread::sleep_for(instant.delay);
         client.Signal(SIGKILL);
