@@ -60,7 +60,11 @@ void KillAndStartAgain(const Road& road, const CampaignPlan& plan) {
         const auto& lines = linesOfRun[before];
         Instant instant{"", static_cast<int>(random() % (requestsOfRun[before] + 1)),
                         std::chrono::milliseconds(random() % 80)};
-        if (random() % 2) instant.line = lines[random() % lines.size()];
+        if (random() % 2) {
+            // Closer to the line, since some phases last only milliseconds.
+            instant.line = lines[random() % lines.size()];
+            instant.delay = std::chrono::milliseconds(random() % 20);
+        }
         SCOPED_TRACE(fmt::format("trial {}: {} install, killed {} ms after {}", trial,
                                  before == Before::Nothing ? "a first" : "an update of an",
                                  instant.delay.count(),

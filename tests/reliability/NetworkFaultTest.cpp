@@ -91,7 +91,6 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
     std::mt19937 random(plan.seed);
     UnreliableCdn cdn(road, random());
     int updated = 0;
-    int told = 0;
     const auto began = std::chrono::steady_clock::now();
     for (int trial = 0; trial < plan.trials; ++trial) {
         const Before before = random() % 2 ? Before::Nothing : Before::OldVersion;
@@ -105,8 +104,6 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
         if (faulty.find(road.Success()) != std::string::npos) {
             ASSERT_EQ(road.Difference(), "") << faulty;
             ++updated;
-        } else {
-            told += faulty.find("### MessageBox:") != std::string::npos;
         }
 
         cdn.SetHonest(true);
@@ -118,9 +115,9 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(
-        "Network faults on {}: {} trials, {} answers spoilt, {} updated all the same, {} shown a failure, "
-        "the rest unfinished after 20 s; seed {}, {:.0f} s\n",
-        road.Name(), plan.trials, cdn.Spoilt(), updated, told, plan.seed, seconds);
+        "Network faults on {}: {} trials, {} answers spoilt, {} updated all the same, {} not within 20 s; "
+        "seed {}, {:.0f} s\n",
+        road.Name(), plan.trials, cdn.Spoilt(), updated, plan.trials - updated, plan.seed, seconds);
 }
 
 TEST(NetworkFaults, OnThePackageRoadGiveTheRightFilesOrAFailure) {
