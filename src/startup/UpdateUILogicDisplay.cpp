@@ -60,6 +60,8 @@ void UpdateUILogic::SetProgressTips2() {
 }
 
 void UpdateUILogic::ShowMessageBox(const Tip& strTips, Action onOk) {
+    // The log of a player who asks for help then says what the player was told.
+    Log::Info("### MessageBox: {}", strTips.value_or(""));
     m_lblMessageTips->SetText(strTips.value_or(""));
     m_MessageBox->SetActive(true);
     m_MBOnclickOK = std::move(onOk);

@@ -13,7 +13,7 @@
 #include "startup/UpdateUILogic.h"
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
-#include "support/web/TestServer.h"
+#include "support/web/FileListCdn.h"
 #include "update/filelist/ResDownload.h"
 
 using namespace vantor;
@@ -21,175 +21,6 @@ using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-std::string Md5OfFile(const std::string& path) {
-    return files::Exists(path) ? Digest::OfFile(Digest::Kind::Md5, path) : "";
-}
-
-void Run(const std::vector<std::string>& line, const std::string& folder) {
-    const auto [exitCode, output] = Process::Run(line, folder);
-    if (exitCode != 0) throw Error(output);
-}
-
-/// A CDN for the file-list road, published by the real tools: the app ships version 1.0.0.0 of a small
-/// game whose view is tagged "old", and the CDN serves what each test publishes.
-class FileListCdn {
-public:
-    static constexpr const char* kPlatform = "cdn/Formal/android";
-    static constexpr const char* kBase = "cdn/Formal/BaseRes/android";
-
-    FileListCdn() {
-        server.ServeFolder(folder / "cdn");
-        folder.Write("cdn/Formal/multi/fwqlist.txt", "servers");
-        folder.Write("content/BundleData/dll/hotfix.dll.bytes",
-                     AsText(files::ReadBytes(BuildPath("tests/startup/FileListGame.dll"))));
-    }
-
-    /// The bundles and the dependency file of a version whose view carries `tag`, and `more` files.
-    std::string Build(const std::string& tag, const std::map<std::string, std::string>& more = {}) const {
-        folder.Write("content/BundleData/View.template", R"({"tag": ")" + tag + "\"}");
-        const std::string out = folder / ("bundles-" + tag);
-        Run({BuildPath("bin/orvalen-bundle"), "build", "content", out}, folder.Path());
-        // What the tool writes for the app and for the studio stays off the CDN.
-        for (const char* local : {"/client.txt", "/abdetail.info"}) files::Remove(out + local);
-        for (const auto& [name, content] : more) files::Replace(out + "/" + name, content);
-        return out;
-    }
-
-    /// The file list of a folder's files, as the tools of a studio would write it.
-    static std::string FileList(const std::string& bundles) {
-        std::string list;
-        for (const std::string& name : files::ListBelow(bundles)) {
-            const std::string path = bundles + "/" + name;
-            list += fmt::format(R"({{"fn":"{}","md":"{}","size":{}}})", name, Md5OfFile(path),
-                                *files::SizeOf(path));
-            list += "\n";
-        }
-        return list;
-    }
-
-    /// Serves a version: its version file, its file list and its files.
-    void Publish(const std::string& version, const std::string& bundles, int featureBits = 0) const {
-        for (const std::string& name : files::ListBelow(bundles)) {
-            files::Copy(bundles + "/" + name, folder / (std::string(kPlatform) + "/Res/" + name));
-        }
-        folder.Write(std::string(kPlatform) + "/UpdateInfo.txt", FileList(bundles));
-        folder.Write(std::string(kPlatform) + "/VersionInfo.txt",
-                     fmt::format("{}\nstore\n{}", version, featureBits));
-    }
-
-    /// Puts the base resources of version 1.0.0.0, as a full app package holds them, into archives made
-    /// by the zip program: the version file and the list in the first, the bundles spread over all.
-    void PublishBase(const std::string& bundles, int archives) const {
-        const std::string stage = folder / "stage";
-        files::RemoveFolder(stage);
-        std::string list = R"({"routes": [{"appVer": "1.0.0.1", "baseVer": "1.0.0.0", "route": "other"},
-                                           {"appVer": "1.0.0.0", "baseVer": "1.0.0.0", "route": "r1"}]})";
-        folder.Write(std::string(kBase) + "/PatchPath.txt", list);
-        std::string patches;
-        const auto names = files::ListBelow(bundles);
-        for (int i = 0; i < archives; ++i) {
-            const std::string part = fmt::format("{}/{}", stage, i);
-            if (i == 0) {
-                files::Replace(part + "/VersionInfo.txt", "1.0.0.0");
-                files::Replace(part + "/UpdateInfo.txt", FileList(bundles));
-            }
-            for (size_t n = i; n < names.size(); n += archives) {
-                files::Copy(bundles + "/" + names[n], part + "/Res/" + names[n]);
-            }
-            const std::string archive = folder / fmt::format("{}/r1/base{}.zip", kBase, i);
-            files::MakeFolders(files::FolderOf(archive));
-            Run({"zip", "-q", "-r", archive, "."}, part);
-            patches += fmt::format(R"({}{{"name": "base{}.zip", "md5": "{}", "size": "{}"}})", i ? "," : "",
-                                   i, Md5OfFile(archive), *files::SizeOf(archive));
-        }
-        folder.Write(std::string(kBase) + "/r1/PatchCfg.txt",
-                     R"({"version": "1", "patchs": [)" + patches + "]}");
-    }
-
-    std::string Path(std::string_view name) const { return folder / name; }
-
-    TempFolder folder;
-    TestServer server;
-};
-
-/// A device with an app package of version 1.0.0.0, and the real file-list edition of the client.
-class FileListClient {
-public:
-    FileListClient(const FileListCdn& cdn, bool isMinimal) : m_cdn(cdn) {
-        files::Copy(BuildPath("sample/android/classes.jar"), world.folder / "app/classes.jar");
-        world.AddToPackage("StreamingAssets/VersionInfo.txt",
-                           isMinimal ? "1.0.0.0\nstore\n1" : "1.0.0.0\nstore\n0");
-        if (isMinimal) return;
-        const std::string bundles = cdn.Build("old");
-        for (const std::string& name : files::ListBelow(bundles)) {
-            files::Copy(bundles + "/" + name, world.folder / "app/StreamingAssets/AssetBundles/" + name);
-        }
-        world.AddToPackage("StreamingAssets/UpdateInfo.txt", FileListCdn::FileList(bundles));
-    }
-
-    /// The client, which presses OK in every third of a second when `agrees`, for at most `frames`.
-    std::vector<std::string> Line(const std::string& device, bool agrees, int frames = 6000,
-                                  const std::vector<std::string>& more = {}) const {
-        std::string presses;
-        for (int frame = 10; agrees && frame < 6000; frame += 20) {
-            presses += fmt::format("{0} down 565 203\n{1} up 565 203\n", frame, frame + 1);
-        }
-        std::vector<std::string> line = {BuildPath("bin/orvalen-filelist"),
-                                         "--no-draw",
-                                         "--size",
-                                         "960x540",
-                                         "--app",
-                                         world.folder / "app",
-                                         "--data",
-                                         world.folder / "data",
-                                         "--device",
-                                         device,
-                                         "--frames",
-                                         std::to_string(frames),
-                                         "--fps",
-                                         "60",
-                                         "--input",
-                                         world.folder.Write("presses.input", presses),
-                                         "--set",
-                                         "cdn.main=" + m_cdn.server.Url()};
-        line.insert(line.end(), more.begin(), more.end());
-        return line;
-    }
-
-    std::string Start(const std::string& device, bool agrees, int frames = 6000,
-                      const std::vector<std::string>& more = {}) const {
-        const auto [exitCode, output] = Process::Run(Line(device, agrees, frames, more));
-        EXPECT_EQ(exitCode, 0) << output;
-        return output;
-    }
-
-    std::string Stored(const std::string& name) const {
-        return files::ReadText(world.folder / "data/files/" + name);
-    }
-    bool IsStored(const std::string& name) const {
-        return files::Exists(world.folder / "data/files/" + name);
-    }
-
-    /// Whether the files of a list are those that the client reads: from the resource folder, or else
-    /// from the app, by MD5.
-    ::testing::AssertionResult HoldsList(const std::string& list) const {
-        for (const std::string_view line : text::Split(list, '\n')) {
-            if (line.empty()) continue;
-            const auto entry = nlohmann::json::parse(line);
-            const std::string name = entry["fn"];
-            std::string path = world.folder / "data/files/Res/Res/" + name;
-            if (!files::Exists(path)) path = world.folder / "app/StreamingAssets/AssetBundles/" + name;
-            if (Md5OfFile(path) != entry["md"]) return testing::AssertionFailure() << name;
-        }
-        return testing::AssertionSuccess();
-    }
-
-    TestWorld world;
-
-private:
-    const FileListCdn& m_cdn;
-};
 
 class FileListRoadTest : public testing::TestWithParam<const char*> {
 protected:
@@ -207,13 +38,13 @@ protected:
 TEST_P(FileListRoadTest, AFullAppDownloadsOnlyWhatChangedAfterTheQuestion) {
     const FileListClient client(cdn, false);
     cdn.Publish("1.0.0.1", cdn.Build("new"));
-    EXPECT_THAT(client.Start(GetParam(), false, 120), Not(HasSubstr("game ")));
+    EXPECT_THAT(client.Start(GetParam(), false, 120), Not(HasSubstr("game 1.")));
     EXPECT_EQ(ResourceRequests(), 0) << "before OK";
 
     EXPECT_THAT(client.Start(GetParam(), true), HasSubstr("game 1.0.0.1 new servers False False"));
     EXPECT_EQ(ResourceRequests(), 2) << "the view's bundle and the dependency file";
     EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
-    EXPECT_TRUE(client.HoldsList(files::ReadText(cdn.Path("cdn/Formal/android/UpdateInfo.txt"))));
+    EXPECT_EQ(client.FirstNotAsListed(files::ReadText(cdn.Path("cdn/Formal/android/UpdateInfo.txt"))), "");
 
     EXPECT_THAT(client.Start(GetParam(), false), HasSubstr("game 1.0.0.1 new servers False False True zip"));
     EXPECT_EQ(ResourceRequests(), 2);
@@ -259,7 +90,7 @@ TEST_F(FileListClientTest, AForcedAppUpdateOpensTheDownloadAddressAndGoesNoFurth
     chmod(browser.c_str(), 0755);
 
     const std::string output = client.Start("desktop", true, 300, {"--set", "device.browser=" + browser});
-    EXPECT_THAT(output, Not(HasSubstr("game ")));
+    EXPECT_THAT(output, Not(HasSubstr("game 1.")));
     EXPECT_EQ(files::ReadText(opened), "http://127.0.0.1/new-app\n");
     EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 0);
 }
@@ -303,7 +134,7 @@ TEST_F(FileListClientTest, AKillWhileCopyingIsRepairedByTheNextStart) {
 
     const auto downloads = cdn.server.Requests().size();
     EXPECT_THAT(client.Start("desktop", false), HasSubstr("game 1.0.0.1 new servers"));
-    EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
+    EXPECT_EQ(client.FirstNotAsListed(FileListCdn::FileList(bundles)), "");
     const auto requests = cdn.server.Requests();
     for (size_t i = downloads; i < requests.size(); ++i) {
         EXPECT_FALSE(requests[i].path.starts_with("/Formal/android/Res/"))
@@ -324,7 +155,7 @@ TEST_F(FileListClientTest, AKillWhileUnpackingIsRepairedByTheNextStart) {
     ASSERT_FALSE(client.IsStored("VersionInfo.txt")) << "the unpacking had ended before the kill";
 
     EXPECT_THAT(client.Start("desktop", false), HasSubstr("game 1.0.0.0 old servers"));
-    EXPECT_TRUE(client.HoldsList(FileListCdn::FileList(bundles)));
+    EXPECT_EQ(client.FirstNotAsListed(FileListCdn::FileList(bundles)), "");
     EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
 }
 
@@ -400,6 +231,15 @@ TEST_F(FileListScreenTest, AfterThreeFailedAttemptsItAsksAgainAndLogsTheFailures
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
     EXPECT_EQ(cdn.server.Count("/Formal/android/Res/bd_view.ab"), 3 * 2 + 1);
     EXPECT_EQ(GfxLogicBrige::Instance().GameVersion, "1.0.0.1");
+}
+
+TEST_F(FileListScreenTest, AVersionFileWhoseVersionIsDamagedIsNotInstalled) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", "1.0.(.1\nstore\n0");
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return Tip() == "The version could not be checked."; }));
+    EXPECT_EQ(cdn.server.Count("/Formal/android/UpdateInfo.txt"), 0);
+    EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
 }
 
 class BaseArchiveScreenTest : public FileListScreenTest {

@@ -176,6 +176,17 @@ TEST_F(PkgInitTest, ADescriptorCannotPointAtTheDevicesOwnFiles) {
     EXPECT_EQ(orbek->GetStep(), Step::InitFail);
 }
 
+TEST_F(PkgInitTest, ADescriptorWhoseVersionIsDamagedIsFetchedAgain) {
+    for (const std::string version : {"1.0.(.1", "", "1.0.0.1.1"}) {
+        SCOPED_TRACE(version);
+        log.Clear();
+        Publish("package", version, {});
+        BeginInit();
+        PumpUntil(Step::InitFail);
+        EXPECT_EQ(log.Count("is not four dotted numbers"), 4);
+    }
+}
+
 TEST_F(PkgInitTest, ReInitStartsOverWhileDownloadsRun) {
     const Files package = {{"a", "aaaa"}};
     Publish("package", "1.0.0.1", package);

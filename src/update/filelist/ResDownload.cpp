@@ -17,6 +17,7 @@
 #include "platform/SdkRecords.h"
 #include "update/cdn/URLConfig.h"
 #include "update/filelist/FileListRules.h"
+#include "update/format/VersionText.h"
 
 using namespace vantor;
 
@@ -149,13 +150,18 @@ Routine ResDownload::CheckResVersion() {
 
     screen.SetProgressTxt(1);
     ChanConnector::ResourceServerVisit(paths.VersionFileName(), paths.VersionFileName());
+    // A version file whose version is damaged counts as not fetched: it would be installed as it is.
+    const auto isWhole = [](const Answer& file) {
+        return !file->HasFailed() && IsVersionText(text::Replace(Lines(file->Text(), 0), "\r", ""));
+    };
     Answer remoteFile = co_await Fetch(paths.VersionFileName(), true);
-    IsChannelRes = !remoteFile->HasFailed();
+    IsChannelRes = isWhole(remoteFile);
     if (!IsChannelRes) remoteFile = co_await Fetch(paths.VersionFileName(), false);
     Log::Info("### IsChannelRes:{}", IsChannelRes);
     ChanConnector::AppVersionCheck(m_stringAppVersion);
 
-    if (remoteFile->HasFailed()) {
+    if (!isWhole(remoteFile)) {
+        if (!remoteFile->HasFailed()) Log::Error("### damaged VersionInfo.txt: {}", remoteFile->Text());
         OnCheckVersion(false);
         Funnel("ResdownLoad.GetVersionInfoFalse");
     } else {

@@ -6,6 +6,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/PoolWork.h"
 #include "update/format/LogUtil.h"
+#include "update/format/VersionText.h"
 #include "update/package/DWKWebClient.h"
 
 using namespace vantor;
@@ -64,7 +65,11 @@ RoutineOf<T> GetText(std::string name, std::string url, std::function<T(std::str
 }
 
 PkgInfo ParseDescriptor(std::string_view json) {
-    return ReadDescriptor(json, "the descriptor");
+    PkgInfo package = ReadDescriptor(json, "the descriptor");
+    // The version decides what is installed, and nothing else would notice a damaged one.
+    if (!IsVersionText(package.resVer))
+        throw FormatError("the descriptor: the version \"{}\" is not four dotted numbers", package.resVer);
+    return package;
 }
 
 std::vector<std::string> ParseOrder(std::string_view list) {

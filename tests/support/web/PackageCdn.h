@@ -17,6 +17,10 @@ public:
     /// the "update" of `version`.
     void Publish(const std::string& name, const std::string& version, const std::string& tagOfView);
 
+    /// A file of the CDN's own folder, such as "cdn/res/pkgs/package.pkg", or of the content tree that
+    /// Publish builds, "content/BundleData/...".
+    std::string Path(std::string_view name) const { return m_folder / name; }
+
     TestServer server;
 
 private:
