@@ -1,5 +1,9 @@
 // Archives: a ZIP base archive unpacked as the file-list road unpacks it (docs/filelist.md), and the
-// gzip data in Base64 that the script hands over.
+// gzip data in Base64 that the script hands over. An input that is no ZIP archive is also made into one:
+// each part is an entry, a byte of flags, its name up to a line end, and its content. The fuzzer would
+// seldom get an entry's checksum right by itself.
+
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -13,6 +17,55 @@
 using namespace vantor;
 
 namespace {
+
+class ZipWriter {
+public:
+    enum Flag : std::uint8_t { kLink = 1, kSizeTooLarge = 2, kFolderMode = 4 };
+
+    void Add(std::string_view part) {
+        const std::uint8_t flags = part.empty() ? 0 : part[0];
+        part.remove_prefix(std::min<size_t>(part.size(), 1));
+        const std::string_view name = part.substr(0, part.find('\n'));
+        const std::string_view content = part.substr(std::min(part.size(), name.size() + 1));
+        const auto crc = static_cast<std::uint32_t>(crc32_z(0, AsBytes(content).data(), content.size()));
+        const auto size = static_cast<std::uint32_t>(content.size() + (flags & kSizeTooLarge ? 1 : 0));
+        const std::uint32_t mode = flags & kLink ? 0120777 : flags & kFolderMode ? 040755 : 0100644;
+
+        const auto offset = static_cast<std::uint32_t>(m_local.size());
+        Numbers(m_local, {{0x04034b50, 4}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2}, {crc, 4},
+                          {static_cast<std::uint32_t>(content.size()), 4}, {size, 4},
+                          {static_cast<std::uint32_t>(name.size()), 2}, {0, 2}});
+        m_local.insert(m_local.end(), name.begin(), name.end());
+        m_local.insert(m_local.end(), content.begin(), content.end());
+
+        Numbers(m_central, {{0x02014b50, 4}, {3 << 8 | 20, 2}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2},
+                            {crc, 4}, {static_cast<std::uint32_t>(content.size()), 4}, {size, 4},
+                            {static_cast<std::uint32_t>(name.size()), 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
+                            {mode << 16, 4}, {offset, 4}});
+        m_central.insert(m_central.end(), name.begin(), name.end());
+        ++m_count;
+    }
+
+    Bytes Finish() {
+        Bytes zip = m_local;
+        zip.insert(zip.end(), m_central.begin(), m_central.end());
+        Numbers(zip, {{0x06054b50, 4}, {0, 2}, {0, 2}, {m_count, 2}, {m_count, 2},
+                      {static_cast<std::uint32_t>(m_central.size()), 4},
+                      {static_cast<std::uint32_t>(m_local.size()), 4}, {0, 2}});
+        return zip;
+    }
+
+private:
+    /// Each number little-endian, in its count of bytes.
+    static void Numbers(Bytes& out, std::initializer_list<std::pair<std::uint32_t, int>> numbers) {
+        for (auto [value, size] : numbers) {
+            for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+        }
+    }
+
+    Bytes m_local, m_central;
+    std::uint32_t m_count = 0;
+};
 
 /// Every entry read to its end through the archive alone.
 void ReadEntries(const std::string& path) {
@@ -42,6 +95,11 @@ void Unpack(const TempFolder& folder, ByteView zip) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static const TempFolder folder;
     Unpack(folder, fuzz::Bytes(data, size));
+    if (!fuzz::Text(data, size).starts_with("PK")) {
+        ZipWriter zip;
+        for (const std::string_view part : fuzz::Parts(fuzz::Text(data, size))) zip.Add(part);
+        Unpack(folder, zip.Finish());
+    }
     fuzz::Refusing([&] { gzip::Decompress(fuzz::Bytes(data, size)); });
     fuzz::Refusing([&] { GZipUtil::Compress(std::string(fuzz::Text(data, size)), false); });
     return 0;
