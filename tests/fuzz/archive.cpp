@@ -32,16 +32,37 @@ public:
         const std::uint32_t mode = flags & kLink ? 0120777 : flags & kFolderMode ? 040755 : 0100644;
 
         const auto offset = static_cast<std::uint32_t>(m_local.size());
-        Numbers(m_local, {{0x04034b50, 4}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2}, {crc, 4},
-                          {static_cast<std::uint32_t>(content.size()), 4}, {size, 4},
-                          {static_cast<std::uint32_t>(name.size()), 2}, {0, 2}});
+        Numbers(m_local, {{0x04034b50, 4},
+                          {20, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0, 2},
+                          {0x21, 2},
+                          {crc, 4},
+                          {static_cast<std::uint32_t>(content.size()), 4},
+                          {size, 4},
+                          {static_cast<std::uint32_t>(name.size()), 2},
+                          {0, 2}});
         m_local.insert(m_local.end(), name.begin(), name.end());
         m_local.insert(m_local.end(), content.begin(), content.end());
 
-        Numbers(m_central, {{0x02014b50, 4}, {3 << 8 | 20, 2}, {20, 2}, {0, 2}, {0, 2}, {0, 2}, {0x21, 2},
-                            {crc, 4}, {static_cast<std::uint32_t>(content.size()), 4}, {size, 4},
-                            {static_cast<std::uint32_t>(name.size()), 2}, {0, 2}, {0, 2}, {0, 2}, {0, 2},
-                            {mode << 16, 4}, {offset, 4}});
+        Numbers(m_central, {{0x02014b50, 4},
+                            {3 << 8 | 20, 2},
+                            {20, 2},
+                            {0, 2},
+                            {0, 2},
+                            {0, 2},
+                            {0x21, 2},
+                            {crc, 4},
+                            {static_cast<std::uint32_t>(content.size()), 4},
+                            {size, 4},
+                            {static_cast<std::uint32_t>(name.size()), 2},
+                            {0, 2},
+                            {0, 2},
+                            {0, 2},
+                            {0, 2},
+                            {mode << 16, 4},
+                            {offset, 4}});
         m_central.insert(m_central.end(), name.begin(), name.end());
         ++m_count;
     }
@@ -49,9 +70,14 @@ public:
     Bytes Finish() {
         Bytes zip = m_local;
         zip.insert(zip.end(), m_central.begin(), m_central.end());
-        Numbers(zip, {{0x06054b50, 4}, {0, 2}, {0, 2}, {m_count, 2}, {m_count, 2},
+        Numbers(zip, {{0x06054b50, 4},
+                      {0, 2},
+                      {0, 2},
+                      {m_count, 2},
+                      {m_count, 2},
                       {static_cast<std::uint32_t>(m_central.size()), 4},
-                      {static_cast<std::uint32_t>(m_local.size()), 4}, {0, 2}});
+                      {static_cast<std::uint32_t>(m_local.size()), 4},
+                      {0, 2}});
         return zip;
     }
 

@@ -10,7 +10,7 @@
 using namespace vantor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static TestWorld* const world = [] {
+    [[maybe_unused]] static TestWorld* const world = [] {
         auto* started = new TestWorld;  // It lives as long as the process, as an app does.
         started->Start();
         GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/support/messages/Samples.dll")));
