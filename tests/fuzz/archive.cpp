@@ -20,50 +20,55 @@ namespace {
 
 class ZipWriter {
 public:
-    enum Flag : std::uint8_t { kLink = 1, kSizeTooLarge = 2, kFolderMode = 4 };
+    /// kWide gives the sizes in 64 bits, and with kSizeTooLarge claims the largest size there is.
+    enum Flag : std::uint8_t { kLink = 1, kSizeTooLarge = 2, kFolderMode = 4, kWide = 8 };
 
     void Add(std::string_view part) {
         const std::uint8_t flags = part.empty() ? 0 : part[0];
         part.remove_prefix(std::min<size_t>(part.size(), 1));
         const std::string_view name = part.substr(0, part.find('\n'));
         const std::string_view content = part.substr(std::min(part.size(), name.size() + 1));
-        const auto crc = static_cast<std::uint32_t>(crc32_z(0, AsBytes(content).data(), content.size()));
-        const auto size = static_cast<std::uint32_t>(content.size() + (flags & kSizeTooLarge ? 1 : 0));
-        const std::uint32_t mode = flags & kLink ? 0120777 : flags & kFolderMode ? 040755 : 0100644;
+        const std::uint64_t crc = crc32_z(0, AsBytes(content).data(), content.size());
+        const bool isWide = flags & kWide;
+        const std::uint64_t size =
+            flags & kSizeTooLarge ? (isWide ? INT64_MAX : content.size() + 1) : content.size();
+        const std::uint64_t mode = flags & kLink ? 0120777 : flags & kFolderMode ? 040755 : 0100644;
 
-        const auto offset = static_cast<std::uint32_t>(m_local.size());
+        Bytes extra;
+        if (isWide) Numbers(extra, {{1, 2}, {16, 2}, {size, 8}, {content.size(), 8}});
+        const std::uint64_t narrowSize = isWide ? UINT32_MAX : size;
+        const std::uint64_t narrowPacked = isWide ? UINT32_MAX : content.size();
+        const std::uint64_t version = isWide ? 45 : 20;
+
+        const std::uint64_t offset = m_local.size();
         Numbers(m_local, {{0x04034b50, 4},
-                          {20, 2},
-                          {0, 2},
-                          {0, 2},
-                          {0, 2},
+                          {version, 2},
+                          {0, 6},
                           {0x21, 2},
                           {crc, 4},
-                          {static_cast<std::uint32_t>(content.size()), 4},
-                          {size, 4},
-                          {static_cast<std::uint32_t>(name.size()), 2},
-                          {0, 2}});
+                          {narrowPacked, 4},
+                          {narrowSize, 4},
+                          {name.size(), 2},
+                          {extra.size(), 2}});
         m_local.insert(m_local.end(), name.begin(), name.end());
+        m_local.insert(m_local.end(), extra.begin(), extra.end());
         m_local.insert(m_local.end(), content.begin(), content.end());
 
         Numbers(m_central, {{0x02014b50, 4},
-                            {3 << 8 | 20, 2},
-                            {20, 2},
-                            {0, 2},
-                            {0, 2},
-                            {0, 2},
+                            {3 << 8 | version, 2},
+                            {version, 2},
+                            {0, 6},
                             {0x21, 2},
                             {crc, 4},
-                            {static_cast<std::uint32_t>(content.size()), 4},
-                            {size, 4},
-                            {static_cast<std::uint32_t>(name.size()), 2},
-                            {0, 2},
-                            {0, 2},
-                            {0, 2},
-                            {0, 2},
+                            {narrowPacked, 4},
+                            {narrowSize, 4},
+                            {name.size(), 2},
+                            {extra.size(), 2},
+                            {0, 6},
                             {mode << 16, 4},
                             {offset, 4}});
         m_central.insert(m_central.end(), name.begin(), name.end());
+        m_central.insert(m_central.end(), extra.begin(), extra.end());
         ++m_count;
     }
 
@@ -71,26 +76,25 @@ public:
         Bytes zip = m_local;
         zip.insert(zip.end(), m_central.begin(), m_central.end());
         Numbers(zip, {{0x06054b50, 4},
-                      {0, 2},
-                      {0, 2},
+                      {0, 4},
                       {m_count, 2},
                       {m_count, 2},
-                      {static_cast<std::uint32_t>(m_central.size()), 4},
-                      {static_cast<std::uint32_t>(m_local.size()), 4},
+                      {m_central.size(), 4},
+                      {m_local.size(), 4},
                       {0, 2}});
         return zip;
     }
 
 private:
     /// Each number little-endian, in its count of bytes.
-    static void Numbers(Bytes& out, std::initializer_list<std::pair<std::uint32_t, int>> numbers) {
+    static void Numbers(Bytes& out, std::initializer_list<std::pair<std::uint64_t, int>> numbers) {
         for (auto [value, size] : numbers) {
             for (int i = 0; i < size; ++i) out.push_back(static_cast<std::uint8_t>(value >> 8 * i));
         }
     }
 
     Bytes m_local, m_central;
-    std::uint32_t m_count = 0;
+    std::uint64_t m_count = 0;
 };
 
 /// Every entry read to its end through the archive alone.
