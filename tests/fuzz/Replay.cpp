@@ -1,7 +1,11 @@
 // Replays inputs through a fuzz target without the fuzzer: the files given, and every file of each
-// folder given. The presets that build with g++ run the saved cases this way.
+// folder given. The presets that build with g++ run the saved cases this way. Under the sanitizers, one
+// allocation above 1 GB fails the replay, as it fails the fuzzer.
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,7 +13,22 @@
 
 #include "fuzz/FuzzInput.h"
 
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*))
+    __attribute__((weak));
+
 namespace {
+
+constexpr size_t kLargestAllocation = size_t(1) << 30;
+
+void OnMalloc(const volatile void*, size_t size) {
+    if (size <= kLargestAllocation) return;
+    constexpr std::string_view kMessage = "an allocation above the limit of 1 GB\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    std::abort();
+}
+
+void OnFree(const volatile void*) {}
 
 void Replay(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -22,6 +41,8 @@ void Replay(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
+    if (__sanitizer_install_malloc_and_free_hooks)
+        __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
     std::vector<std::filesystem::path> inputs;
     for (int i = 1; i < argumentCount; ++i) {
         if (!std::filesystem::is_directory(arguments[i])) {

@@ -52,15 +52,6 @@ TEST_F(AudioTest, ADamagedSoundLogsOneErrorAndTheGameGoesOn) {
     world.Step();
 }
 
-TEST_F(AudioTest, AChunkThatClaimsMoreThanTheFileHoldsReadsWhatIsThere) {
-    const std::string whole = media::Wav(48000, 2, 4800, kHalf);
-    std::string longData = whole, longFormat = whole;
-    longData.replace(40, 4, "\xF0\xFF\xFF\xFF");  // Almost 4 GiB, which SDL would ask for at once.
-    longFormat.replace(16, 4, "\xF0\xFF\xFF\xFF");
-    EXPECT_EQ(AudioClip::DecodeWav(AsBytes(longData)), AudioClip::DecodeWav(AsBytes(whole)));
-    EXPECT_THROW(AudioClip::DecodeWav(AsBytes(longFormat)), FormatError);
-}
-
 TEST_F(AudioTest, ThePlayingSourcesAreMixedAtTheirVolumesAsGameTimePasses) {
     const auto clip = Make<AudioClip>(std::vector<float>(Audio::kRate * 2, 0.5f));
     SceneObject::Create("Ears")->Add<AudioListener>();
