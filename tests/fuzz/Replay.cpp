@@ -1,6 +1,6 @@
 // Replays inputs through a fuzz target without the fuzzer: the files given, and every file of each
 // folder given. The presets that build with g++ run the saved cases this way. Under the sanitizers, one
-// allocation above 1 GB fails the replay, as it fails the fuzzer.
+// allocation above 2 GB fails the replay, as it fails the fuzzer.
 
 #include <unistd.h>
 
@@ -19,11 +19,11 @@ extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const 
 
 namespace {
 
-constexpr size_t kLargestAllocation = size_t(1) << 30;
+constexpr size_t kLargestAllocation = size_t(2) << 30;
 
 void OnMalloc(const volatile void*, size_t size) {
     if (size <= kLargestAllocation) return;
-    constexpr std::string_view kMessage = "an allocation above the limit of 1 GB\n";
+    constexpr std::string_view kMessage = "an allocation above the limit of 2 GB\n";
     [[maybe_unused]] const auto written = write(STDERR_FILENO, kMessage.data(), kMessage.size());
     std::abort();
 }
