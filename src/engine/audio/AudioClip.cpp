@@ -71,7 +71,7 @@ std::vector<float> AudioClip::DecodeWav(ByteView original) {
     const size_t count =
         static_cast<size_t>(conversion.needed ? conversion.len_cvt : conversion.len) / sizeof(float);
     std::vector<float> samples(count / 2 * 2);
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
     return samples;
 }
 
