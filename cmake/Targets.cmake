@@ -32,12 +32,12 @@ function(orvalen_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE} INTERFACE $<TARGET_OBJECTS:${name}>)
 endfunction()
 
-# orvalen_tests(name [FOLDERS ...] LINKS ... [NEEDS ...])
+# orvalen_tests(name [FOLDERS ...] LINKS ... [NEEDS ...] [LABELS ...])
 #
 # A test program. CTest runs each of its tests in a process of its own. NEEDS names other targets
-# that the tests run or read.
+# that the tests run or read. Each label goes on every test, and LABEL_tests builds the programs with it.
 function(orvalen_tests name)
-    cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;NEEDS;LABELS" ${ARGN})
     orvalen_sources(sources ${ARG_FOLDERS})
     add_executable(${name} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
@@ -46,7 +46,15 @@ function(orvalen_tests name)
     if(ARG_NEEDS)
         add_dependencies(${name} ${ARG_NEEDS})
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    set(properties)
+    foreach(label IN LISTS ARG_LABELS)
+        if(NOT TARGET ${label}_tests)
+            add_custom_target(${label}_tests)
+        endif()
+        add_dependencies(${label}_tests ${name})
+        set(properties PROPERTIES LABELS "${ARG_LABELS}")
+    endforeach()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # orvalen_benchmarks(name [FOLDERS ...] LINKS ... [NEEDS ...])

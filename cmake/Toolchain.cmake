@@ -10,12 +10,23 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 reports these falsely inside std::string and std::optional.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wno-restrict;-Wno-maybe-uninitialized>")
+if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    add_compile_options(-Wno-unknown-warning-option -Wno-potentially-evaluated-expression)
+endif()
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 set(ORVALEN_SANITIZE "" CACHE STRING "The sanitizers to build with, as for -fsanitize")
 if(ORVALEN_SANITIZE)
     add_compile_options(-fsanitize=${ORVALEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${ORVALEN_SANITIZE})
+endif()
+
+# The fuzz preset builds with clang: everything carries libFuzzer's coverage, and tests/fuzz links its
+# driver into each target.
+option(ORVALEN_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+if(ORVALEN_FUZZ)
+    # clang 14 cannot place the function-type checks beside coverage in a coroutine's split parts.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

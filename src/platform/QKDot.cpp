@@ -78,7 +78,8 @@ Routine QKDot::Report(std::string eventCode) {
     const bool isLogged = EnvUtils::IsDevelopmentOrEditor() || EnvUtils::IsCustomAccout();
     const auto failure = std::ranges::find(m_failures, eventCode, &QKEventReport::code);
     if (request->HasFailed()) {
-        (failure == m_failures.end() ? m_failures.emplace_back(eventCode, Clock::Time()) : *failure)
+        (failure == m_failures.end() ? m_failures.emplace_back(QKEventReport{eventCode, Clock::Time()})
+                                     : *failure)
             .InReporting = false;
         if (isLogged) Log::Error("### QKDot {},{}, {}", eventCode, request->ErrorText(), url);
         co_return;

@@ -300,4 +300,16 @@ TEST_F(BaseArchiveScreenTest, AnArchiveThatKeepsFailingItsMd5IsReportedAfterThre
     EXPECT_EQ(cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip"), 1);
     EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
 }
+
+TEST_F(BaseArchiveScreenTest, ASizeBeyondAnyStorageCountsAsNoSize) {
+    const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
+    const std::string size =
+        std::to_string(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base0.zip")));
+    files::Replace(list, text::Replace(files::ReadText(list), '"' + size + '"', "\"4611686018427387904\""));
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    EXPECT_THAT(screen->m_lblMessageTips->Text(), testing::HasSubstr("base resources, 0.00 MiB"));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+}
 }  // namespace

@@ -22,9 +22,33 @@ AssetMaker DecodeWavFile(AssetFile file) {
 
 const AssetKind kWav({".wav"}, &DecodeWavFile);
 
+/// The file with no chunk longer than the bytes that follow it. SDL sizes its buffers by the lengths
+/// that a file states, so a few bytes could otherwise ask for gigabytes; a chunk that was cut short
+/// reads as before, since SDL reads no further than the file goes.
+Bytes WithChunksWithin(ByteView file) {
+    constexpr size_t kRiffHeader = 12, kChunkHeader = 8;
+    Bytes bounded(file.begin(), file.end());
+    if (bounded.size() < kRiffHeader) return bounded;
+    for (size_t at = kRiffHeader; bounded.size() - at >= kChunkHeader;) {
+        std::uint8_t* const length = bounded.data() + at + 4;
+        const size_t left = bounded.size() - at - kChunkHeader;
+        std::uint32_t stated = 0;
+        std::memcpy(&stated, length, sizeof stated);
+        stated = SDL_SwapLE32(stated);
+        const auto size = static_cast<std::uint32_t>(std::min<size_t>(stated, left));
+        if (size != stated) {
+            const std::uint32_t little = SDL_SwapLE32(size);
+            std::memcpy(length, &little, sizeof little);
+        }
+        at += kChunkHeader + std::min<size_t>(left, size + (size & 1));  // Odd chunks are padded.
+    }
+    return bounded;
+}
+
 }  // namespace
 
-std::vector<float> AudioClip::DecodeWav(ByteView file) {
+std::vector<float> AudioClip::DecodeWav(ByteView original) {
+    const Bytes file = WithChunksWithin(original);
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     SDL_AudioSpec recorded;  // How the file holds its samples.
     Uint8* data = nullptr;
@@ -47,7 +71,7 @@ std::vector<float> AudioClip::DecodeWav(ByteView file) {
     const size_t count =
         static_cast<size_t>(conversion.needed ? conversion.len_cvt : conversion.len) / sizeof(float);
     std::vector<float> samples(count / 2 * 2);
-    std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
+    if (!samples.empty()) std::memcpy(samples.data(), buffer.data(), samples.size() * sizeof(float));
     return samples;
 }
 

@@ -43,7 +43,8 @@ private:
         collect(files::WithoutExtension(path), true);
         collect(path, false);
         const auto home = m_home.lock();
-        std::ranges::stable_partition(places, [&](Place place) { return place.bundle == home.get(); });
+        std::stable_partition(places.begin(), places.end(),
+                              [&](Place place) { return place.bundle == home.get(); });
         return places;
     }
 

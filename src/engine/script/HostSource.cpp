@@ -60,7 +60,7 @@ std::vector<Parameter> ParametersOf(const Entry& entry) {
                                       type->style == ClassStyle::Object;
 
         Parameter& parameter =
-            parameters.emplace_back(type, ListName(*type, "System.Collections.Generic.IList"));
+            parameters.emplace_back(Parameter{type, ListName(*type, "System.Collections.Generic.IList")});
         parameter.name = !words.back().empty()          ? "@" + std::string(words.back())
                          : entry.parameters.size() == 1 ? "value"
                                                         : fmt::format("value{}", index + 1);

@@ -1,6 +1,7 @@
 #include "update/filelist/MyZipTool.h"
 
 #include <cerrno>
+#include <limits>
 #include <thread>
 #include <unordered_set>
 
@@ -74,6 +75,9 @@ void Count(const std::string& path, Run& run) {
         const ZipArchive::Entry entry = archive.EntryAt(i);
         TargetName(archive, entry);
         ++run.entries;
+        // The sizes are the archive's word; what would not fit the count is damage.
+        if (entry.size > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max() - run.total))
+            throw FormatError("{}: its entries claim more bytes than any storage holds", archive.Path());
         run.total += static_cast<std::int64_t>(entry.size);
     }
 }

@@ -1,6 +1,7 @@
 // The file-list updater's base archives, for an app package that ships without the base resources.
 
 #include <cmath>
+#include <limits>
 
 #include "engine/app/App.h"
 #include "engine/base/Clock.h"
@@ -42,6 +43,8 @@ enum Tip {
 };
 
 constexpr double kMiB = 1024.0 * 1024;
+/// Far beyond any archive, and small enough that twice the total, less the free storage, still fits.
+constexpr std::int64_t kMostPatchBytes = std::numeric_limits<std::int64_t>::max() / 4;
 /// Downloads in a row after which an archive that keeps failing its MD5 is reported.
 constexpr int kMismatchesToReport = 3;
 
@@ -186,7 +189,8 @@ RoutineOf<std::vector<Patch>> ResDownload::CalAndGetDownloadPatch() {
         co_await EndOfFrame();
         if (isCached) continue;
         needed.push_back(patch);
-        if (const auto size = text::TryParse<std::int64_t>(patch.size)) {
+        if (const auto size = text::TryParse<std::int64_t>(patch.size);
+            size && *size >= 0 && *size <= kMostPatchBytes - TotalPatchSize) {
             TotalPatchSize += *size;
         } else {
             Log::Error("{} Size[{}] invaild.", patch.name, patch.size);

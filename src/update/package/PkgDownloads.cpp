@@ -106,7 +106,7 @@ void PkgDownloads::StartNext(PkgPlan::Queue& queue, Source source) {
     if (!entry.IsReady()) return;
 
     entry.Status = DL_FILE_STATUS::IN_DL;
-    Download& download = m_running.emplace_back(&entry, source, Clock::RealTime());
+    Download& download = m_running.emplace_back(Download{&entry, source, Clock::RealTime()});
     const UpdatePkgInfo& package = DescriptorOf(source);
     const std::string path =
         (source == Source::Update ? m_store.TempFolder() : m_store.PackageFolder()) + "/" + entry.fn;
