@@ -97,7 +97,7 @@ TEST_F(SoakTest, AHundredThousandFramesEndWhereTheFirstRoundLeftMemory) {
         last = Memory::Now();
         if (!first) first = last;
         if (++rounds % 25 == 1)
-            std::cout << "round " << rounds << ", frame " << frame << ": " << last << "\n";
+            std::cout << "round " << rounds << ", frame " << frame << ": " << last << std::endl;
     }
     std::cout << rounds << " rounds. After the first: " << *first << "\nAfter the last: " << last << "\n";
     ASSERT_GE(rounds, 10);
