@@ -104,8 +104,9 @@ TEST_F(SoakTest, AHundredThousandFramesEndWhereTheFirstRoundLeftMemory) {
     EXPECT_LE(last.heapMegabytes, first->heapMegabytes * (1 + kMostGrowth));
     EXPECT_LE(last.residentMegabytes, first->residentMegabytes * (1 + kMostGrowth));
     EXPECT_LE(last.managedMegabytes, first->managedMegabytes * (1 + kMostGrowth));
-    EXPECT_EQ(last.liveObjects, first->liveObjects);
-    EXPECT_EQ(last.graphicsObjects, first->graphicsObjects);
+    // Caches that the first round filled may empty later, so fewer objects are fine; more are a leak.
+    EXPECT_LE(last.liveObjects, first->liveObjects);
+    EXPECT_LE(last.graphicsObjects, first->graphicsObjects);
 }
 
 }  // namespace
