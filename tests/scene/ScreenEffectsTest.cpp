@@ -227,6 +227,23 @@ TEST_F(FilterTest, PostProcessingGradesAndBloomsThePictureOfItsVolumesProfile) {
     EXPECT_THAT(Draw().At(103, 50), IsColor(Color::Red)) << "a volume on another layer counts not";
 }
 
+TEST_F(FilterTest, APostProcessingLayerTakesItsMaterialWithIt) {
+    const auto volume = SceneObject::Create("Volume")->Add<PostProcessVolume>();
+    volume->profile = Make<PostProcessProfile>();
+    volume->profile->colorGrading = std::make_shared<ColorGradingSettings>();
+    // The first layer fills the pool of render textures, which stays.
+    std::vector<size_t> liveAfter;
+    for (int i = 0; i < 3; ++i) {
+        const auto layer = camera->Owner()->Add<PostProcessLayer>();
+        Draw();
+        Destroy(layer);
+        Draw();
+        liveAfter.push_back(Object::LiveCount());
+    }
+    EXPECT_EQ(liveAfter[1], liveAfter[0]);
+    EXPECT_EQ(liveAfter[2], liveAfter[0]);
+}
+
 TEST_F(TimedEffectTest, ARippleFallsAfterItsDelayAndEndsByItself) {
     GfxPlayerPrefsData::SetSettingBloom(1);
     camera->Owner()->SetName("Main Camera");

@@ -96,6 +96,11 @@ void PostProcessLayer::OnImage(Ref<RenderTexture> source, Ref<RenderTexture> des
     material.SetTexture(kBloomTexture, nullptr);
 }
 
+// The material is the layer's own, and a camera's layer goes with each scene.
+void PostProcessLayer::OnDestroy() {
+    DestroyNow(m_material);
+}
+
 void PostProcessProfile::Describe(Type<PostProcessProfile>& type) {
     type.Constructor<>();
     VANTOR_MEMBERS(type, bloom, colorGrading);

@@ -73,6 +73,7 @@ public:
 
 private:
     void OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override;
+    void OnDestroy() override;
 
     Ref<Material> m_material;
 };

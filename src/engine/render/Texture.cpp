@@ -38,7 +38,10 @@ Ref<Texture> SharedPixel(Ref<Texture>& texture, const char* name, std::uint8_t l
 
 AssetMaker DecodePng(AssetFile file) try {
     return [image = Image::FromPng(file.bytes)](const auto&) mutable {
-        return LoadedAsset{Make<Texture>(std::move(image))};
+        // Nothing reads a file's picture back, and a large one would otherwise be held twice.
+        const auto texture = Make<Texture>(std::move(image));
+        texture->KeepPixelsOnlyUntilDrawn();
+        return LoadedAsset{texture};
     };
 } catch (const FormatError& error) {
     throw FormatError("{}: {}", file.path, error.what());
@@ -124,6 +127,7 @@ Color Texture::Pixel(int x, int y) const {
 }
 
 Image Texture::Read() {
+    CheckRegion(0, 0, 0, 0);
     if (m_format == TextureFormat::Rgba) return {m_width, m_height, m_pixels};
     Image image{m_width, m_height, Bytes(m_pixels.size() * 4, 255)};
     for (size_t i = 0; i < m_pixels.size(); ++i) image.pixels[i * 4 + 3] = m_pixels[i];
@@ -136,6 +140,7 @@ void Texture::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, m_gpu.Name());
     if (isNew) CreateStorage();
     if (m_endOfStaleRows > 0) UploadStaleRows();
+    if (!m_keepsPixels) Bytes().swap(m_pixels);
     if (std::exchange(m_isSamplingStale, false) || isNew) {
         for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
             glTexParameteri(GL_TEXTURE_2D, scaling,

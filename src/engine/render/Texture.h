@@ -17,7 +17,7 @@ enum class TextureWrap { Clamp, Repeat };
 
 /// A picture for shaders to read; a ".png" file becomes one. Pixel (0, 0) and texture coordinate (0, 0)
 /// are the bottom left corner. The pixels stay in memory, and changes reach the graphics device when
-/// it is next drawn. Make one with `Make<Texture>(...)`.
+/// it is next drawn; those of a file stay only until then. Make one with `Make<Texture>(...)`.
 class Texture : public Asset {
 public:
     static constexpr int kLargestSide = 16384;
@@ -46,6 +46,9 @@ public:
     Color Pixel(int x, int y) const;
     /// A copy of all its pixels.
     virtual Image Read();
+    /// Lets its pixels go from memory once they are on the graphics device, which is all that drawing
+    /// needs. Reading or changing them is then an Error.
+    void KeepPixelsOnlyUntilDrawn() { m_keepsPixels = false; }
     Bytes EncodePng() { return Read().ToPng(); }
 
     /// Makes it the texture of a unit, up to date. For the renderer's own use.
@@ -74,6 +77,7 @@ private:
     int m_firstStaleRow = 0;
     int m_endOfStaleRows = 0;
     bool m_isSamplingStale = true;
+    bool m_keepsPixels = true;
 };
 
 }  // namespace vantor

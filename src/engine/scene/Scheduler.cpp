@@ -164,6 +164,5 @@ VANTOR_TYPE(NextFrame, [](Type<NextFrame>& type) { type.Constructor<>(); });
 VANTOR_TYPE(EndOfFrame, [](Type<EndOfFrame>& type) { type.Constructor<>(); });
 VANTOR_TYPE(Seconds, [](Type<Seconds>& type) { type.Constructor<float>("duration"); });
 VANTOR_TYPE(RealSeconds, [](Type<RealSeconds>& type) { type.Constructor<float>("duration"); });
-VANTOR_TYPE(Until, [](Type<Until>& type) { type.Constructor<Callback<bool()>>("condition"); });
 
 }  // namespace vantor

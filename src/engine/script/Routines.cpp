@@ -58,6 +58,13 @@ std::shared_ptr<T> Yielded(const Any& value) {
     return value.Is<std::shared_ptr<T>>() ? value.As<std::shared_ptr<T>>() : nullptr;
 }
 
+/// The script's own wait for a condition, or null.
+std::shared_ptr<ScriptObject> YieldedUntil(const Any& value) {
+    static Class* const kUntil = HostClass("Until");
+    auto object = Yielded<ScriptObject>(value);
+    return object && mono_object_get_class(static_cast<Held&>(*object).Get()) == kUntil ? object : nullptr;
+}
+
 Routine YieldedRoutine(const Any& value) {
     static Class* const kIterator = ClassOf(TypeOf<Routine>());
     const auto object = Yielded<ScriptObject>(value);
@@ -77,8 +84,12 @@ Routine Drive(std::unique_ptr<Steps> steps) {
             co_await EndOfFrame();
         } else if (const auto realSeconds = Yielded<RealSeconds>(wait)) {
             co_await RealSeconds(realSeconds->duration);
-        } else if (const auto until = Yielded<Until>(wait)) {
-            const Until condition = *until;
+        } else if (const auto until = YieldedUntil(wait)) {
+            // Only the waiting holds the script's condition, and only while it waits.
+            const Until condition([until] {
+                static MethodHandle* const kHolds = HostMethod("Holds");
+                return FromScript<bool>(InvokeStatic(kHolds, {static_cast<Held&>(*until).Get()}));
+            });
             co_await condition;
         } else if (const auto operation = Yielded<Operation>(wait)) {
             co_await operation;

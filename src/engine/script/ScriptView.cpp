@@ -128,6 +128,11 @@ std::string ScriptView::FormOf(const TypeInfo& callback) {
 }
 
 ScriptView::ScriptView() {
+    // The table is large and lives as long as the program, so it is not left to grow by doubling.
+    size_t mostEntries = 0;
+    for (const TypeInfo* type : Types::All())
+        mostEntries += type->constructors.size() + 2 * type->variables.size() + type->methods.size();
+    entries.reserve(mostEntries);
     for (const TypeInfo* type : Types::All()) {
         const size_t first = entries.size();
         AddMembers(*type);

@@ -84,6 +84,19 @@ TEST_F(AssetTest, AMaterialFileBringsItsTextureTheRightWayUp) {
     EXPECT_EQ(material->GetVector(PropertyId("_Clip")).w, 4);
 }
 
+TEST_F(AssetTest, AFilesPictureLeavesMemoryOnceDrawnWhileAMadeOneStays) {
+    world.AddToPackage("Resources/Flag.png", AsText(TwoPixelPng()));
+    const auto fromFile = BuiltIn::Load<Texture>("Flag");
+    const auto made = Make<Texture>(Image::FromPng(TwoPixelPng()));
+    EXPECT_THAT(fromFile->Pixel(0, 0), IsColor(Color::Red)) << "until it is drawn";
+    for (const Ref<Texture>& texture : {fromFile, made}) {
+        AddPatch(kWhole, Color::White)->OwnMaterial()->SetMainTexture(texture);
+    }
+    EXPECT_THAT(Draw().At(9, 9), IsColor(Color::Red));
+    EXPECT_THAT([&] { fromFile->Read(); }, FailsWith("not in memory"));
+    EXPECT_THAT(made->Pixel(0, 1), IsColor(Color::Green));
+}
+
 TEST_F(AssetTest, ChangesToTexturesAndMeshesUploadOnlyWhatChanged) {
     const auto texture = Make<Texture>(3, 4, TextureFormat::Alpha);
     texture->SetFilter(TextureFilter::Nearest);

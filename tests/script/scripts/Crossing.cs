@@ -129,6 +129,23 @@ public static class Crossing {
         Probe.Step(0);
         Collect();
         Same(watched.Count(payload => payload.IsAlive) < 10 && Ticket.live < 10, true);
+
+        // A wait whose condition reaches the wait itself goes when its routine has ended.
+        var host = new SceneObject("host").Add<StartCoroutineManager>();
+        var waited = Enumerable.Range(0, 100).Select(i => {
+            var payload = new int[] { 42 };
+            host.ProcessFun(WaitFor(payload));
+            return new WeakReference(payload);
+        }).ToList();
+        Probe.Step(0);
+        Collect();
+        Same(waited.Count(payload => payload.IsAlive) < 10, true);
+    }
+
+    static IEnumerator WaitFor(int[] payload) {
+        Until wait = null;
+        wait = new Until(() => wait != null && payload[0] == 42);
+        yield return wait;
     }
 
     static int tips;

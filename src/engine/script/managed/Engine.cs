@@ -1,5 +1,6 @@
 // What the engine's classes offer the script beyond their descriptions: C#'s own conveniences.
 
+using System;
 using System.Collections.Generic;
 using System.Diagnostics;
 
@@ -39,6 +40,17 @@ partial class SceneObject {
 
 partial class BuiltIn {
     public static T Load<T>(string path) where T : Object => (T)LoadOfType(path, typeof(T));
+}
+
+/// <summary>
+/// Makes a routine wait until the condition holds, testing it once a frame. It lies wholly in the script:
+/// a condition often reaches the routine that waits and so this wait, and were native code to hold it, the
+/// two would keep each other alive.
+/// </summary>
+public sealed class Until {
+    internal readonly Func<bool> condition;
+
+    public Until(Func<bool> condition) { this.condition = condition; }
 }
 
 partial class Log {

@@ -37,6 +37,7 @@ static unsafe partial class Native {
 
     static string GetFingerprint() => Fingerprint;
     static bool AreEqual(object a, object b) => a.Equals(b);
+    static bool Holds(Until until) => until.condition();
     static Type[] TypesOf(Assembly library) => library.GetTypes();
     static Type NativeListOf(Type element) => typeof(NativeList<>).MakeGenericType(element);
     static object MakeObject(Type type) => Unwrapped(() => Activator.CreateInstance(type, true));

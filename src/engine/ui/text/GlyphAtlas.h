@@ -12,7 +12,8 @@ namespace vantor {
 /// drawn into it as they are asked for. Main thread only.
 class GlyphAtlas {
 public:
-    static constexpr int kFirstSide = 1024;
+    /// Enough for a screen of one alphabet; it grows, within the frame, when a screen needs more.
+    static constexpr int kFirstSide = 512;
     static constexpr int kLargestSide = 4096;
 
     struct Glyph {
