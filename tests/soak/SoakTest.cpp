@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -60,8 +61,14 @@ std::ostream& operator<<(std::ostream& out, const Memory& memory) {
 class SoakTest : public DrawingTest {
 protected:
     SoakTest() : DrawingTest(320, 180) {
+        // As the sample publishes it: its content tree, and the traveller that its model maker writes.
+        std::filesystem::copy(SourcePath("sample/content"), content.Path(),
+                              std::filesystem::copy_options::recursive);
+        const Process::Result models =
+            Process::Run({BuildPath("bin/orvalen-sample-models"), content.Path() + "/BundleData"});
+        if (models.exitCode != 0) throw std::runtime_error("orvalen-sample-models: " + models.output);
         BundleWriter writer(ShippedFolder(world));
-        ContentTree(SourcePath("sample/content")).WriteTo(writer);
+        ContentTree(content.Path()).WriteTo(writer);
         writer.Finish();
         world.AddToPackage("Scenes/Between.scene",
                            R"({"objects": [{"name": "Camera", "components": [{"type": "Camera"}]}]})");
@@ -81,7 +88,7 @@ protected:
         log.Clear();  // Of the lines that start-up logs at error level, as it always has.
     }
 
-    TempFolder cdn;
+    TempFolder content, cdn;
     Process server{{BuildPath("bin/orvalen-sample-server"), "--cdn", cdn.Path()}};
 };
 
