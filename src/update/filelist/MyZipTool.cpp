@@ -201,6 +201,14 @@ Routine ExtractInFrames(std::shared_ptr<Run> run, std::shared_ptr<ZipArchive> ar
     }
 }
 
+/// Logs a failure of a run under its prefix and reports it as the run's end; false when there is none.
+bool EndsInFailure(Run& run, const std::string& failure, std::string_view prefix) {
+    if (failure.empty()) return false;
+    Log::Error("{} UnZipFileCo  {}", prefix, failure);
+    run.Report(1, UnZipStep::Fail, failure);
+    return true;
+}
+
 }  // namespace
 
 void MyZipTool::UnZipFile(Ref<Component> host, std::string zipFile, std::string outPath, bool useThread,
@@ -268,8 +276,7 @@ Routine MyZipTool::UnZipFileCo(std::string zipFile, std::string outPath, std::st
         archive = std::make_shared<ZipArchive>(zipFile, password);
         LogCount(*run);
     } catch (const std::exception& error) {
-        Log::Error("## UnZipFileCo  {}", error.what());
-        run->Report(1, UnZipStep::Fail, error.what());
+        EndsInFailure(*run, error.what(), "##");
         co_return;
     }
     std::string failure;
@@ -279,11 +286,7 @@ Routine MyZipTool::UnZipFileCo(std::string zipFile, std::string outPath, std::st
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty()) {
-        Log::Error("## UnZipFileCo  {}", failure);
-        run->Report(1, UnZipStep::Fail, failure);
-        co_return;
-    }
+    if (EndsInFailure(*run, failure, "##")) co_return;
     run->Report(1, UnZipStep::Finish);
 }
 
@@ -297,11 +300,7 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty()) {
-        Log::Error("### UnZipFileCo  {}", failure);
-        run->Report(1, UnZipStep::Fail, failure);
-        co_return;
-    }
+    if (EndsInFailure(*run, failure, "###")) co_return;
     LogCount(*run);
 
     float curProgress = 0;
@@ -316,11 +315,7 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        if (!failure.empty()) {
-            Log::Error("### UnZipFileCo  {}", failure);
-            run->Report(1, UnZipStep::Fail, failure);
-            co_return;
-        }
+        if (EndsInFailure(*run, failure, "###")) co_return;
         curProgress = run->Fraction();
     }
     try {
@@ -328,11 +323,7 @@ Routine MyZipTool::UnZipFileCo(std::vector<Patch> patchLst, std::string outPath,
     } catch (const std::exception& error) {
         failure = error.what();
     }
-    if (!failure.empty()) {
-        Log::Error("### UnZipFileCo  {}", failure);
-        run->Report(1, UnZipStep::Fail, failure);
-        co_return;
-    }
+    if (EndsInFailure(*run, failure, "###")) co_return;
     run->Report(1, UnZipStep::Finish);
 }
 
