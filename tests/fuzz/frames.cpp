@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     size_t arrived = 0, cut = 0;
     fuzz::Refusing([&] {
         while (arrived < stream.size()) {
-            const auto room = cutter.Room();
+            const auto room = cutter.Room(piece);
             const size_t count = std::min({piece, room.size(), stream.size() - arrived});
             std::memcpy(room.data(), stream.data() + arrived, count);
             cutter.Add(count);

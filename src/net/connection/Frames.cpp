@@ -1,5 +1,6 @@
 #include "net/connection/Frames.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/Error.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr size_t kLongestPrefix = 5;
 constexpr std::uint8_t kMoreFollows = 0x80;
 constexpr std::uint8_t kValueBits = 0x7F;
+constexpr size_t kFirstRoom = 64 << 10;
 
 size_t FrameSize(size_t prefixSize, size_t length) {
     const size_t size = prefixSize + length;
@@ -54,13 +56,18 @@ ByteView Seal(Bytes& buffer, size_t length) {
     return {buffer.data(), size};
 }
 
-std::span<std::uint8_t> Cutter::Room() {
-    m_readBuf.resize(kLargestFrame);
+std::span<std::uint8_t> Cutter::Room(size_t wanted) {
     if (m_begin > 0) {
         m_end -= m_begin;
         std::memmove(m_readBuf.data(), m_readBuf.data() + m_begin, m_end);
         m_begin = 0;
     }
+    // A stream of small messages keeps a small buffer: a whole megabyte for each connection would stay
+    // resident for nothing.
+    const size_t needed = std::min(m_end + std::max<size_t>(wanted, 1), kLargestFrame);
+    if (m_readBuf.size() < needed)
+        m_readBuf.resize(
+            std::max(needed, std::min(std::max(2 * m_readBuf.size(), kFirstRoom), kLargestFrame)));
     return std::span(m_readBuf).subspan(m_end);
 }
 

@@ -20,11 +20,13 @@ std::int32_t ReadPrefix(vantor::ByteView bytes, size_t& position);
 /// Turns the unit in the first `length` bytes of `buffer` into a frame, in place. Too long is an Error.
 vantor::ByteView Seal(vantor::Bytes& buffer, size_t length);
 
-/// Collects a stream's bytes and cuts them into units. It allocates once.
+/// Collects a stream's bytes and cuts them into units. Its buffer grows to what the stream has needed at
+/// once, up to a largest frame, and is never given back, so a steady stream allocates nothing.
 class Cutter {
 public:
-    /// Where the next bytes go; Add then says how many came. It moves the bytes that are held.
-    std::span<std::uint8_t> Room();
+    /// Where the next bytes go, at least `wanted` of them while the buffer stays within a largest frame;
+    /// Add then says how many came. It moves the bytes that are held.
+    std::span<std::uint8_t> Room(size_t wanted = 1);
     void Add(size_t count) { m_end += count; }
 
     /// The next whole unit, valid until Room is called. A bad or oversized prefix is a FormatError.

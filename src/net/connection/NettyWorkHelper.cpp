@@ -70,7 +70,8 @@ bool NettyWorkHelper::SendMessage(const Any& msg) {
 void NettyWorkHelper::TickRecv() {
     if (!NetWorkHelper::Instance().IsConnected || !tcpClient) return;
     try {
-        if (tcpClient->Available() > 0) m_received.Add(tcpClient->Read(m_received.Room()));
+        if (const int waiting = tcpClient->Available(); waiting > 0)
+            m_received.Add(tcpClient->Read(m_received.Room(static_cast<size_t>(waiting))));
     } catch (...) {
         m_received.Clear();
         throw;

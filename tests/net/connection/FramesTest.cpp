@@ -9,7 +9,9 @@ using namespace std::string_literals;
 namespace {
 
 void Feed(frames::Cutter& cutter, ByteView bytes) {
-    std::ranges::copy(bytes, cutter.Room().begin());
+    const auto room = cutter.Room(bytes.size());
+    ASSERT_GE(room.size(), bytes.size());
+    std::ranges::copy(bytes, room.begin());
     cutter.Add(bytes.size());
 }
 
@@ -42,6 +44,18 @@ TEST(FramesTest, AStreamMayBeSplitAtAnyByte) {
         }
         EXPECT_THAT(units, testing::ElementsAre("hi", body, "end")) << split;
     }
+}
+
+TEST(FramesTest, AFrameLargerThanTheFirstBufferArrivesInSmallPieces) {
+    Bytes unit(300'000, 7);
+    const ByteView frame = frames::Seal(unit, unit.size());
+    frames::Cutter cutter;
+    for (size_t at = 0; at < frame.size(); at += 1000) {
+        EXPECT_FALSE(cutter.Next());
+        Feed(cutter, frame.subspan(at, std::min<size_t>(1000, frame.size() - at)));
+    }
+    EXPECT_EQ(cutter.Next().value().size(), 300'000u);
+    EXPECT_FALSE(cutter.Next());
 }
 
 TEST(FramesTest, RefusesBadPrefixes) {
