@@ -68,9 +68,15 @@ class Soak {
         ProjectorManager.Instance.Level = 0;
         net.CloseConnect();
         yield return Scenes.LoadAsync("Between");
+        // Bundles that nothing uses go in a sweep every few seconds; at a scene change a game sweeps at
+        // once, which also leaves each round's end in the same state.
+        bundles.CheckUnusedBundle(true);
         GC.Collect();
         GC.WaitForPendingFinalizers();
         Log.Info("soak round " + ++rounds);
+        // The test measures in this frame, so the next round, which starts reading the meadow's bundle on
+        // the pool at once, waits for the next.
+        yield return null;
     }
 
     IEnumerator Connect() {

@@ -24,6 +24,11 @@ using namespace vantor;
 namespace {
 
 constexpr int kFrames = 100'000;
+
+// The software renderer draws on this thread. Its own drawing threads keep binned scenes and heaps of
+// their own whose size at the end of a round depends on their timing, which a phone's graphics driver
+// does not share with the program; on them the heap in use at the same point differs by megabytes.
+const bool kDrawsOnThisThread = setenv("LP_NUM_THREADS", "0", 0) == 0;
 constexpr double kMostGrowth = 0.05;  ///< Of the memory after the first round.
 
 struct Memory {

@@ -6,6 +6,7 @@
 #include "content/format/AssetBundleData.h"
 #include "content/format/HashUtil.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/bundle/Bundle.h"
@@ -141,6 +142,7 @@ void AssetBundleManager::UnloadUnusedBundle(bool force) {
         }
     }
     for (const SharedLoader& loader : *idle) RemoveLoader(loader, false);
+    if (force && !idle->empty()) TrimHeapAtFrameEnd();  // A scene change's sweep frees whole bundles.
     ListPool<SharedLoader>::Release(std::move(idle));
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/meta/ObjectTable.h"
 #include "engine/scene/ComponentSteps.h"
@@ -106,6 +107,7 @@ void FrameLoop::Step() {
 
     ObjectTable::DestroyDue();
     ObjectTable::FreeDestroyed();
+    TrimHeapIfAsked();
 }
 
 void FrameLoop::StepPaused() {

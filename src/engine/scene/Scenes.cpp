@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Forever.h"
+#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/io/Files.h"
@@ -139,6 +140,7 @@ void Scenes::ChangeTo(std::string name, const std::vector<Ref<SceneObject>>& roo
     for (const Ref<SceneObject> root : Roots()) {
         if (root && root->m_standing != SceneObject::Standing::KeptAcrossScenes) DestroyNow(root);
     }
+    TrimHeapAtFrameEnd();  // What the last scene held.
     Forever<State>().activeName = std::move(name);
     SceneBuilder::BringToLife(roots);
 }

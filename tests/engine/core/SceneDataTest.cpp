@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "engine/meta/Type.h"
@@ -119,6 +121,35 @@ TEST_F(SceneDataTest, AHeldSceneWaitsAndThenReplacesAllButWhatIsKept) {
     EXPECT_TRUE(load->IsDone() && kept && !passing && SceneObject::Find("Left"));
     EXPECT_EQ(Scenes::ActiveIndex(), -1);
     EXPECT_THAT([] { Scenes::Load("../settings"); }, FailsWith("there is no scene"));
+}
+
+/// Holds many small blocks, as a scene's objects do.
+struct Clutter : Component {
+    static void Describe(Type<Clutter>&) {}
+    std::vector<std::string> blocks = std::vector<std::string>(40'000, std::string(1000, 'c'));
+};
+VANTOR_TYPE(Clutter);
+
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    return 0;
+}
+
+TEST_F(SceneDataTest, ASceneChangeGivesWhatTheLastSceneFreedBackToTheSystem) {
+    world.AddToPackage("Scenes/Start.scene", "{}");
+    SceneObject::Create("Cluttered")->Add<Clutter>();
+    // Made after the clutter, so that the heap cannot simply shrink from its end.
+    const auto kept = SceneObject::Create("Kept");
+    kept->KeepAcrossScenes();
+    kept->Add<Clutter>()->blocks.resize(1);
+    const double before = ResidentMegabytes();
+
+    Scenes::LoadNow("Start");
+    world.Step();  // Destroyed objects are freed at the frame's end.
+    EXPECT_LT(ResidentMegabytes(), before - 20);
 }
 
 }  // namespace
