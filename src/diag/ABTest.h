@@ -73,9 +73,7 @@ public:
     int CurrentPage() const { return curPage; }
     int PageCount() const { return numOfPage; }
     int NextIndex() const { return iIndex; }
-    bool IsInitialised() const { return IsABInit; }
     const std::string& LogText() const { return logString; }
-    const std::string& TipText() const { return tipStr; }
     vantor::Ref<AssetBundleManager> Manager() const { return ABManager; }
 
 private:

@@ -57,10 +57,6 @@ int DateTime::Day() const {
     return static_cast<int>(static_cast<unsigned>(CalendarDay(m_ticks).day()));
 }
 
-int DateTime::DayOfYear() const {
-    return static_cast<int>((m_ticks - DateTime(Year(), 1, 1).m_ticks) / kTicksPerDay) + 1;
-}
-
 DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return DateTime(m_ticks + std::clamp(ticks, -kEndTicks, kEndTicks));
 }
@@ -74,11 +70,6 @@ DateTime DateTime::AddSeconds(double seconds) const {
 
 DateTime DateTime::ToLocal() const {
     return AddTicks(ZoneOffsetTicks(m_ticks));
-}
-
-DateTime DateTime::ToUniversal() const {
-    // The offset depends on the instant sought, so the first guess is refined once.
-    return AddTicks(-ZoneOffsetTicks(m_ticks - ZoneOffsetTicks(m_ticks)));
 }
 
 std::string DateTime::ToText(std::string_view pattern) const {

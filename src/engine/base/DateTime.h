@@ -26,22 +26,18 @@ public:
     int Year() const;
     int Month() const;                                                                    ///< 1 to 12.
     int Day() const;                                                                      ///< 1 to 31.
-    int DayOfYear() const;                                                                ///< 1 to 366.
     int DayOfWeek() const { return static_cast<int>((m_ticks / kTicksPerDay + 1) % 7); }  ///< Sunday is 0.
     int Hour() const { return static_cast<int>(m_ticks / kTicksPerHour % 24); }
     int Minute() const { return static_cast<int>(m_ticks / kTicksPerMinute % 60); }
     int Second() const { return static_cast<int>(m_ticks / kTicksPerSecond % 60); }
     int Millisecond() const { return static_cast<int>(m_ticks / kTicksPerMillisecond % 1000); }
-    /// The start of the same day.
-    DateTime Date() const { return DateTime(m_ticks - m_ticks % kTicksPerDay); }
 
     DateTime AddTicks(std::int64_t ticks) const;
     DateTime AddSeconds(double seconds) const;
     DateTime AddDays(double days) const { return AddSeconds(days * 86'400); }
 
-    /// Taking this as a universal time, the same instant in the device's time zone, and the reverse.
+    /// Taking this as a universal time, the same instant in the device's time zone.
     DateTime ToLocal() const;
-    DateTime ToUniversal() const;
 
     /// Runs of y, M, d, H, h, m, s and f in the pattern become digits; all else is copied.
     std::string ToText(std::string_view pattern = "MM/dd/yyyy HH:mm:ss") const;

@@ -22,9 +22,8 @@ std::string_view Trim(std::string_view text);
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-/// These three know the letters A to Z only.
+/// These two know the letters A to Z only.
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 /// Two upper-case digits per byte.
 std::string ToHex(ByteView bytes);

@@ -64,10 +64,6 @@ FileError::FileError(std::string_view action, std::string_view path, int code)
             code == ENOSPC || code == EDQUOT ? "Disk full" : std::generic_category().message(code)),
       m_code(code) {}
 
-bool FileError::IsDiskFull() const {
-    return m_code == ENOSPC || m_code == EDQUOT;
-}
-
 std::unique_ptr<InputFile> InputFile::Open(std::string_view location) {
     Location place = Location::Parse(location);
     if (place.entry.empty()) return std::make_unique<PlainFile>(std::move(place.path));

@@ -15,7 +15,6 @@ public:
     FileError(std::string_view action, std::string_view path, int code);
 
     int Code() const { return m_code; }  ///< As errno.
-    bool IsDiskFull() const;
 
 private:
     int m_code;

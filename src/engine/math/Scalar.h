@@ -38,10 +38,6 @@ inline float AngleBetween(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-inline float LerpAngle(float from, float to, float t) {
-    return from + AngleBetween(from, to) * Clamp01(t);
-}
-
 inline float MoveTowards(float current, float target, float mostStep) {
     if (std::abs(target - current) <= mostStep) return target;
     return target > current ? current + mostStep : current - mostStep;

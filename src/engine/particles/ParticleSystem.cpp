@@ -34,10 +34,6 @@ const FrameLoop::System kSimulate(Phase::Animation, "particles", &Simulate, 10);
 
 }  // namespace
 
-std::span<ParticleSystem* const> ParticleSystem::All() {
-    return Forever<State>().running;
-}
-
 void ParticleSystem::OnWake() {
     m_particles.reserve(m_maxParticles);
 }

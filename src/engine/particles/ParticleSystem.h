@@ -28,8 +28,6 @@ enum class ParticleSpace { Local, World };
 class ParticleSystem : public Component {
 public:
     static void Describe(Type<ParticleSystem>& type);
-    /// The running ones, in no order.
-    static std::span<ParticleSystem* const> All();
 
     float duration = 5;  ///< Seconds of one cycle of emission.
     bool loop = true;
