@@ -5,8 +5,8 @@
 #include "content/bundles/ObjectPool.h"
 #include "content/format/AssetBundleData.h"
 #include "content/format/HashUtil.h"
+#include "engine/app/ProcessMemory.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/bundle/Bundle.h"
@@ -142,7 +142,8 @@ void AssetBundleManager::UnloadUnusedBundle(bool force) {
         }
     }
     for (const SharedLoader& loader : *idle) RemoveLoader(loader, false);
-    if (force && !idle->empty()) TrimHeapAtFrameEnd();  // A scene change's sweep frees whole bundles.
+    if (force && !idle->empty())
+        ProcessMemory::TrimAtFrameEnd();  // A scene change's sweep frees whole bundles.
     ListPool<SharedLoader>::Release(std::move(idle));
 }
 

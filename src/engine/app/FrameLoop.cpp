@@ -6,9 +6,9 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/app/ProcessMemory.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
-#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/meta/ObjectTable.h"
 #include "engine/scene/ComponentSteps.h"
@@ -107,7 +107,7 @@ void FrameLoop::Step() {
 
     ObjectTable::DestroyDue();
     ObjectTable::FreeDestroyed();
-    TrimHeapIfAsked();
+    ProcessMemory::TrimIfAsked();
 }
 
 void FrameLoop::StepPaused() {

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <atomic>
+
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer's own interface, whose header not every compiler installs.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -9,6 +11,11 @@ extern "C" size_t __sanitizer_get_heap_size();
 #endif
 
 namespace vantor {
+namespace {
+
+std::atomic<bool> isTrimAsked = false;
+
+}  // namespace
 
 // The sanitizer replaces the allocator, and then only it knows the figures.
 #if defined(__SANITIZE_ADDRESS__)
@@ -34,5 +41,13 @@ std::int64_t ProcessMemory::ReservedBytes() {
 }
 
 #endif
+
+void ProcessMemory::TrimAtFrameEnd() {
+    isTrimAsked = true;
+}
+
+void ProcessMemory::TrimIfAsked() {
+    if (isTrimAsked.exchange(false)) malloc_trim(0);
+}
 
 }  // namespace vantor

@@ -4,9 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/App.h"
+#include "engine/app/ProcessMemory.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Forever.h"
-#include "engine/base/Heap.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/io/Files.h"
@@ -140,7 +140,7 @@ void Scenes::ChangeTo(std::string name, const std::vector<Ref<SceneObject>>& roo
     for (const Ref<SceneObject> root : Roots()) {
         if (root && root->m_standing != SceneObject::Standing::KeptAcrossScenes) DestroyNow(root);
     }
-    TrimHeapAtFrameEnd();  // What the last scene held.
+    ProcessMemory::TrimAtFrameEnd();  // What the last scene held.
     Forever<State>().activeName = std::move(name);
     SceneBuilder::BringToLife(roots);
 }

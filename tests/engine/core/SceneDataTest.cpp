@@ -139,6 +139,9 @@ double ResidentMegabytes() {
 }
 
 TEST_F(SceneDataTest, ASceneChangeGivesWhatTheLastSceneFreedBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer's allocator keeps its pages by rules of its own";
+#endif
     world.AddToPackage("Scenes/Start.scene", "{}");
     SceneObject::Create("Cluttered")->Add<Clutter>();
     // Made after the clutter, so that the heap cannot simply shrink from its end.
