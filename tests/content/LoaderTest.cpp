@@ -191,6 +191,22 @@ TEST_F(LoaderTest, KeepsTheShippedListUpToItsFirstFault) {
     EXPECT_EQ(log.Count("### clientres:1"), 1);
 }
 
+TEST(ShippedListTest, RefusesAnItemOfTheWrongShapeAndKeepsTheOnesBefore) {
+    const std::pair<std::string_view, std::string_view> kLists[] = {
+        {R"([{"fn": "a", "md": "AB"}, ["b"]])", "item 1 has no file name"},
+        {R"([{"fn": "a", "md": "AB"}, {"md": "CD"}])", "item 1 has no file name"},
+        {R"([{"fn": "a", "md": "AB"}, {"fn": 2, "md": "CD"}])", "item 1 has no file name"},
+        {R"([{"fn": "a", "md": "AB"}, {"fn": "b", "md": 7}])", "the hash text \"md\" of b is no text"},
+    };
+    for (const auto& [list, fault] : kLists) {
+        std::unordered_map<std::string, std::string> hashTexts;
+        EXPECT_THAT([&] { AssetBundleManager::ReadShippedList(ToBytes(list), hashTexts); },
+                    testing::ThrowsMessage<FormatError>(HasSubstr(fault)))
+            << list;
+        EXPECT_THAT(hashTexts, ElementsAre(testing::Pair("a", "AB"))) << list;
+    }
+}
+
 struct Edition {
     const char* name;
     DeviceProfile device;

@@ -69,6 +69,10 @@ public:
     vantor::Routine LoadClientRes();
     bool IsPackAsset(const std::string& name) const { return m_packAssets.contains(name); }
     bool IsPackAsset(const std::string& name, const std::string& hashText) const;
+    /// Adds the names and hash texts that a client.txt lists to `hashTexts`, in their order. A fault ends
+    /// the reading with a FormatError and keeps what came before it.
+    static void ReadShippedList(vantor::ByteView file,
+                                std::unordered_map<std::string, std::string>& hashTexts);
 
     // Requests.
 

@@ -27,16 +27,6 @@ RoutineOf<std::optional<Bytes>> ReadIfThere(std::string path) {
     co_return co_await reading;
 }
 
-void ReadShippedList(ByteView file, std::unordered_map<std::string, std::string>& hashTexts) {
-    const Json list = ParseJson(text::Decode(file), "client.txt");
-    if (!list.is_array()) throw FormatError("client.txt is not a list");
-    for (const Json& item : list) {
-        const auto name = item.at("fn").get<std::string>();
-        if (!hashTexts.emplace(name, item.value("md", "")).second)
-            throw FormatError("{} is listed twice", name);
-    }
-}
-
 }  // namespace
 
 void AssetBundleManager::Init(Action onDone) {
@@ -103,6 +93,27 @@ Routine AssetBundleManager::LoadClientRes() {
         Log::Error("LoadClientRes Exception {}", error.what());
     }
     Log::Error("### clientres:{}", hashTexts.size());
+}
+
+void AssetBundleManager::ReadShippedList(ByteView file,
+                                         std::unordered_map<std::string, std::string>& hashTexts) {
+    const Json list = ParseJson(text::Decode(file), "client.txt");
+    if (!list.is_array()) throw FormatError("client.txt is not a list");
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Json& item = list[i];
+        const auto name = item.find("fn");
+        const auto hashText = item.find("md");
+        if (!item.is_object() || name == item.end() || !name->is_string()) {
+            throw FormatError("client.txt: item {} has no file name \"fn\"", i);
+        }
+        if (hashText != item.end() && !hashText->is_string()) {
+            throw FormatError("client.txt: the hash text \"md\" of {} is no text",
+                              name->get_ref<const std::string&>());
+        }
+        const std::string& fileName = name->get_ref<const std::string&>();
+        if (!hashTexts.emplace(fileName, hashText == item.end() ? "" : hashText->get<std::string>()).second)
+            throw FormatError("{} is listed twice", fileName);
+    }
 }
 
 bool AssetBundleManager::IsPackAsset(const std::string& name, const std::string& hashText) const {

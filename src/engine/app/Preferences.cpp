@@ -1,7 +1,9 @@
 #include "engine/app/Preferences.h"
 
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -55,12 +57,24 @@ bool Preferences::Has(std::string_view key) {
     return !Value(key).is_null();
 }
 
+// A number beyond the type, which only a spoiled file holds, is no value of that type either.
+
 int Preferences::GetInt(std::string_view key, int fallback) {
-    return Value(key).is_number_integer() ? Value(key).get<int>() : fallback;
+    const Json& value = Value(key);
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return std::in_range<int>(number) ? static_cast<int>(number) : fallback;
+    }
+    if (!value.is_number_integer()) return fallback;
+    const auto number = value.get<std::int64_t>();
+    return std::in_range<int>(number) ? static_cast<int>(number) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    return Value(key).is_number_float() ? Value(key).get<float>() : fallback;
+    const Json& value = Value(key);
+    if (!value.is_number_float()) return fallback;
+    const auto number = value.get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 std::string Preferences::GetText(std::string_view key, std::string_view fallback) {

@@ -6,7 +6,7 @@
 namespace vantor {
 
 /// The player's settings: integers, floats and texts by key, kept in one file between runs. A key
-/// that is absent, or holds another type, gives the fallback. Main thread only.
+/// that is absent, or holds another type or a number beyond it, gives the fallback. Main thread only.
 class Preferences {
 public:
     /// A damaged file is set aside with a logged error, and the store starts empty.

@@ -25,25 +25,13 @@ std::vector<ClientCfg> ReadRecords(std::string_view text) {
     return ReadJsonRecords<std::vector<ClientCfg>>(std::move(document["clientcfg"]), kSource);
 }
 
-std::shared_ptr<ClientCfg> Choose(const std::vector<ClientCfg>& records, const std::string& platform,
-                                  const std::string& channel) {
-    std::shared_ptr<ClientCfg> fallback;
-    for (const ClientCfg& record : records) {
-        if (record.platform != platform) continue;
-        if (record.channel == channel) return std::make_shared<ClientCfg>(record);
-        if (record.channel == "default" || record.channel.empty())
-            fallback = std::make_shared<ClientCfg>(record);
-    }
-    return fallback;
-}
-
 void TakeAnswer(const std::string& url, const WebRequest& request) try {
     if (request.HasFailed()) return Log::Error("### {} {}", request.ErrorText(), request.Url());
 
     const std::string platform = URLConfig::Instance().GetPlatform();
     const std::string channel = URLConfig::Instance().GetChannel();
     const std::string& version = GfxLogicBrige::Instance().GameVersion;
-    ClientCfg::MyClientCfg = Choose(ReadRecords(request.Text()), platform, channel);
+    ClientCfg::MyClientCfg = ClientCfg::Choose(request.Text(), platform, channel);
     if (ClientCfg::MyClientCfg) {
         Log::Info("######## MyClientCfg: {} AppVer:{}", ClientCfg::MyClientCfg->ToString(), version);
     } else {
@@ -70,6 +58,19 @@ Routine ClientCfg::Download(std::string url, DownloadHelper::RequestCallback cal
     const auto request = WebRequest::Get(url);
     co_await request;
     callback(request);
+}
+
+std::shared_ptr<ClientCfg> ClientCfg::Choose(std::string_view document, const std::string& platform,
+                                             const std::string& channel) {
+    const std::vector<ClientCfg> records = ReadRecords(document);
+    std::shared_ptr<ClientCfg> fallback;
+    for (const ClientCfg& record : records) {
+        if (record.platform != platform) continue;
+        if (record.channel == channel) return std::make_shared<ClientCfg>(record);
+        if (record.channel == "default" || record.channel.empty())
+            fallback = std::make_shared<ClientCfg>(record);
+    }
+    return fallback;
 }
 
 bool ClientCfg::IsTiShen() const {

@@ -16,6 +16,10 @@ public:
     static void GetClientCfg(vantor::Callback<void(bool)> onCallback);
     /// A plain GET without a time-out.
     static vantor::Routine Download(std::string url, DownloadHelper::RequestCallback callback);
+    /// The record of a downloaded document for this platform and channel, or else the platform's
+    /// fallback; none when it has neither. A document that cannot be read is a FormatError.
+    static std::shared_ptr<ClientCfg> Choose(std::string_view document, const std::string& platform,
+                                             const std::string& channel);
 
     std::string platform;
     std::string channel;  ///< "default" or empty marks the platform's fallback.

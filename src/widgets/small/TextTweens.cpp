@@ -80,7 +80,7 @@ std::int64_t TweenCombatText::GetCombatFromText(const std::string& text) {
 
 template <class Counter>
 Ref<Label> LabelNumberTween<Counter>::Target() {
-    if (!mWidget) mWidget = Owner()->Get<Label>();
+    if (!mWidget) mWidget = Owner()->template Get<Label>();
     if (!mWidget) throw MissingObjectError("The number tween on {} has no label", Owner()->Name());
     return mWidget;
 }

@@ -74,3 +74,13 @@ TEST(Preferences, ADamagedFileIsSetAside) {
     EXPECT_EQ(log.Errors().size(), 1);
     EXPECT_THAT(files::ListBelow(folder.Path()), ElementsAre("p.json.damaged"));
 }
+
+TEST(Preferences, ANumberBeyondItsTypeGivesTheFallback) {
+    const TempFolder folder;
+    Preferences::Open(folder.Write("p.json", R"({"int": 2147483647, "above": 2147483648, "below": -2147483649,
+                                                 "unsigned": 18446744073709551615, "float": 3.4e38, "huge": 1e39})"));
+    EXPECT_EQ(Preferences::GetInt("int", 9), 2147483647);
+    for (const char* key : {"above", "below", "unsigned"}) EXPECT_EQ(Preferences::GetInt(key, 9), 9) << key;
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("float", 9), 3.4e38f);
+    EXPECT_EQ(Preferences::GetFloat("huge", 9), 9);
+}
