@@ -87,7 +87,7 @@ void FailEachOperation(const Road& road, Before before, const CampaignPlan& plan
         faults.resize(std::min<size_t>(faults.size(), plan.trials));
     }
 
-    int absorbed = 0;
+    int gotOver = 0;
     int reported = 0;
     const auto began = std::chrono::steady_clock::now();
     for (const Fault& fault : faults) {
@@ -98,12 +98,15 @@ void FailEachOperation(const Road& road, Before before, const CampaignPlan& plan
         const auto [faultyExit, faulty] = client.Run(fault, fault.isLasting ? 5 : 15);
         const Report report = client.LastReport();
         SCOPED_TRACE("the fault struck " + report.struck);
-        EXPECT_EQ(faultyExit, 0) << faulty;
+        // One that cannot open its data folder stops at once, as with an unusable --data, and says why.
+        EXPECT_TRUE(faultyExit == 0 || (faultyExit == 2 && ReportsTheFault(faulty, fault)))
+            << "exit " << faultyExit << "\n"
+            << faulty;
         ASSERT_EQ(road.WrongFile(), "") << faulty;
         std::string outcome = "not struck";
         if (faulty.find(road.Success()) != std::string::npos) {
             ASSERT_EQ(road.Difference(), "") << "success was reported wrongly\n" << faulty;
-            ++absorbed;
+            ++gotOver;
             outcome = "got over";
         } else if (!report.struck.empty()) {
             EXPECT_TRUE(ReportsTheFault(faulty, fault)) << faulty;
@@ -125,9 +128,9 @@ void FailEachOperation(const Road& road, Before before, const CampaignPlan& plan
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(
-        "File faults on {}, {}: {} operations, {} faults tried, {} absorbed, {} reported, seed {}, {:.0f} "
+        "File faults on {}, {}: {} operations, {} faults tried, {} got over, {} reported, seed {}, {:.0f} "
         "s\n",
-        road.Name(), start, operations, faults.size(), absorbed, reported, plan.seed, seconds);
+        road.Name(), start, operations, faults.size(), gotOver, reported, plan.seed, seconds);
 }
 
 // In full, every fault is tried: the plan's length counts only for the short form, which draws five
