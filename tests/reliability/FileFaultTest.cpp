@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "Roads.h"
@@ -64,12 +65,14 @@ bool ReportsTheFault(const std::string& output, const Fault& fault) {
     return output.find(fault.isLasting ? "Disk full" : "Input/output error") != std::string::npos;
 }
 
-/// Fails each file operation of an update in turn, once and then for good, and starts the client again
-/// without faults after each. The short form tries a seeded draw of them.
-void FailEachOperation(const Road& road, const CampaignPlan& plan) {
-    SCOPED_TRACE(fmt::format("{}, seed {} (CAMPAIGN_SEED repeats it)", road.Name(), plan.seed));
+/// Fails each file operation of an update from `before` in turn, once and then for good, and starts the
+/// client again without faults after each. The short form tries a seeded draw of them.
+void FailEachOperation(const Road& road, Before before, const CampaignPlan& plan) {
+    const std::string start = before == Before::Nothing ? "a first install" : "an update";
+    SCOPED_TRACE(fmt::format("{}, {}, seed {} (CAMPAIGN_SEED repeats it)", road.Name(), start, plan.seed));
     FailingClient client(road);
-    road.Prepare(Before::Nothing);
+    // An undisturbed run says how many operations there are: an update has its own.
+    road.Prepare(before);
     const auto [exitCode, output] = client.Run({}, 60);
     ASSERT_THAT(output, HasSubstr(road.Success()));
     const int operations = client.LastReport().operations;
@@ -84,25 +87,37 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
         faults.resize(std::min<size_t>(faults.size(), plan.trials));
     }
 
-    int absorbed = 0;
+    int gotOver = 0;
     int reported = 0;
     const auto began = std::chrono::steady_clock::now();
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fmt::format("operation {} of {} fails {}", fault.nth, operations,
                                  fault.isLasting ? "for good" : "once"));
-        road.Prepare(Before::Nothing);
+        road.Prepare(before);
         // A client that meets a full disk retries its downloads without end; one fault it gets over.
         const auto [faultyExit, faulty] = client.Run(fault, fault.isLasting ? 5 : 15);
         const Report report = client.LastReport();
         SCOPED_TRACE("the fault struck " + report.struck);
-        EXPECT_EQ(faultyExit, 0) << faulty;
+        // One that cannot open its data folder stops at once, as with an unusable --data, and says why.
+        EXPECT_TRUE(faultyExit == 0 || (faultyExit == 2 && ReportsTheFault(faulty, fault)))
+            << "exit " << faultyExit << "\n"
+            << faulty;
         ASSERT_EQ(road.WrongFile(), "") << faulty;
+        std::string outcome = "not struck";
         if (faulty.find(road.Success()) != std::string::npos) {
             ASSERT_EQ(road.Difference(), "") << "success was reported wrongly\n" << faulty;
-            ++absorbed;
+            ++gotOver;
+            outcome = "got over";
         } else if (!report.struck.empty()) {
             EXPECT_TRUE(ReportsTheFault(faulty, fault)) << faulty;
             ++reported;
+            outcome = "reported";
+        }
+        // A full run lasts long: it says how far it has come.
+        if (plan.isFull) {
+            fmt::print("{}, {}: operation {} of {} fails {}: {} ({})\n", road.Name(), start, fault.nth,
+                       operations, fault.isLasting ? "for good" : "once", outcome, report.struck);
+            std::fflush(stdout);
         }
 
         const auto [exitCode, output] = Process::Run(road.Line(60));
@@ -113,18 +128,28 @@ void FailEachOperation(const Road& road, const CampaignPlan& plan) {
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(
-        "File faults on {}: {} operations, {} faults tried, {} absorbed, {} reported, seed {}, {:.0f} s\n",
-        road.Name(), operations, faults.size(), absorbed, reported, plan.seed, seconds);
+        "File faults on {}, {}: {} operations, {} faults tried, {} got over, {} reported, seed {}, {:.0f} "
+        "s\n",
+        road.Name(), start, operations, faults.size(), gotOver, reported, plan.seed, seconds);
 }
 
-// In full, every fault is tried: the plan's length counts only for the short form.
+// In full, every fault is tried: the plan's length counts only for the short form, which draws five
+// faults from each kind of start.
 
-TEST(FileFaults, OnThePackageRoadAreReportedAndRepairedByTheNextStart) {
-    FailEachOperation(*Road::Packages(256 << 10), CampaignPlan::Of(10, 0));
+TEST(FileFaults, OnThePackageRoadInAFirstInstallAreReportedAndRepairedByTheNextStart) {
+    FailEachOperation(*Road::Packages(256 << 10), Before::Nothing, CampaignPlan::Of(5, 0));
 }
 
-TEST(FileFaults, OnTheFileListRoadAreReportedAndRepairedByTheNextStart) {
-    FailEachOperation(*Road::FileList(256 << 10), CampaignPlan::Of(10, 0));
+TEST(FileFaults, OnThePackageRoadInAnUpdateAreReportedAndRepairedByTheNextStart) {
+    FailEachOperation(*Road::Packages(256 << 10), Before::OldVersion, CampaignPlan::Of(5, 0));
+}
+
+TEST(FileFaults, OnTheFileListRoadInAFirstInstallAreReportedAndRepairedByTheNextStart) {
+    FailEachOperation(*Road::FileList(256 << 10), Before::Nothing, CampaignPlan::Of(5, 0));
+}
+
+TEST(FileFaults, OnTheFileListRoadInAnUpdateAreReportedAndRepairedByTheNextStart) {
+    FailEachOperation(*Road::FileList(256 << 10), Before::OldVersion, CampaignPlan::Of(5, 0));
 }
 
 }  // namespace
