@@ -3,16 +3,15 @@
 
 #include "engine/io/Files.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzWorld.h"
 #include "net/codec/ProtoNetSerializeHelper.h"
 #include "script/GameLoadBase.h"
-#include "support/core/TestWorld.h"
 
 using namespace vantor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     [[maybe_unused]] static TestWorld* const world = [] {
-        auto* started = new TestWorld;  // It lives as long as the process, as an app does.
-        started->Start();
+        TestWorld* const started = &fuzz::StartedWorld();
         GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/support/messages/Samples.dll")));
         return started;
     }();

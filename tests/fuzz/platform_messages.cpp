@@ -6,8 +6,8 @@
 #include "engine/meta/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "fuzz/FuzzInput.h"
+#include "fuzz/FuzzWorld.h"
 #include "startup/VantorInvoke.h"
-#include "support/core/TestWorld.h"
 
 using namespace vantor;
 
@@ -29,8 +29,7 @@ std::vector<std::string> Receivers() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     static TestWorld* const world = [] {
-        auto* started = new TestWorld;  // It lives as long as the process, as an app does.
-        started->Start();
+        TestWorld* const started = &fuzz::StartedWorld();
         SceneObject::Create(std::string(kManager))->Add<VantorInvoke>();
         started->Step();
         return started;

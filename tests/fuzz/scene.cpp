@@ -8,16 +8,12 @@
 #include "engine/scene/BuiltIn.h"
 #include "engine/scene/SceneBuilder.h"
 #include "fuzz/FuzzInput.h"
-#include "support/core/TestWorld.h"
+#include "fuzz/FuzzWorld.h"
 
 using namespace vantor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static TestWorld* const world = [] {
-        auto* started = new TestWorld;  // It lives as long as the process, as an app does.
-        started->Start();
-        return started;
-    }();
+    TestWorld& world = fuzz::StartedWorld();
     std::vector<Ref<SceneObject>> roots;
     fuzz::Refusing([&] {
         roots = SceneBuilder::BuildScene(ParseJson(fuzz::Text(data, size), "fuzz.scene"), "fuzz.scene",
@@ -25,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     });
     if (roots.empty()) return 0;
     SceneBuilder::BringToLife(roots);
-    world->Step();
+    world.Step();
     for (const Ref<SceneObject>& root : roots) DestroyNow(root);
-    world->Step();
+    world.Step();
     return 0;
 }

@@ -6,16 +6,12 @@
 #include "engine/scene/BuiltIn.h"
 #include "engine/scene/SceneObject.h"
 #include "fuzz/FuzzInput.h"
-#include "support/core/TestWorld.h"
+#include "fuzz/FuzzWorld.h"
 
 using namespace vantor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static TestWorld* const world = [] {
-        auto* started = new TestWorld;  // It lives as long as the process, as an app does.
-        started->Start();
-        return started;
-    }();
+    TestWorld& world = fuzz::StartedWorld();
     LoadedAsset loaded;
     fuzz::Refusing([&] {
         const AssetFile file{"Fuzz.template", Bytes(data, data + size)};
@@ -25,9 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     if (!original) return 0;
     Ref<SceneObject> copy;
     fuzz::Refusing([&] { copy = original->Clone(); });
-    world->Step();
+    world.Step();
     if (copy) DestroyNow(copy);
     loaded.Destroy();
-    world->Step();
+    world.Step();
     return 0;
 }

@@ -9,7 +9,7 @@
 #include "engine/scene/BuiltIn.h"
 #include "engine/scene/SceneBuilder.h"
 #include "fuzz/FuzzInput.h"
-#include "support/core/TestWorld.h"
+#include "fuzz/FuzzWorld.h"
 
 using namespace vantor;
 using Language::PrefabLangInfoMgr;
@@ -24,11 +24,7 @@ constexpr std::string_view kView = R"({"name": "View", "layer": "UI", "children"
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    static TestWorld* const world = [] {
-        auto* started = new TestWorld;  // It lives as long as the process, as an app does.
-        started->Start();
-        return started;
-    }();
+    TestWorld& world = fuzz::StartedWorld();
     static const Ref<SceneObject> view =
         SceneBuilder::BuildTemplate(ParseJson(kView, "the view"), "the view", *BuiltIn::Source());
 
@@ -36,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     texts.Load(std::string(fuzz::Text(data, size)));
     const Ref<SceneObject> shown = view->Clone();
     for (const auto& [assetPath, info] : texts.mPrefabInfoDict) texts.InitPrefabText(shown, assetPath);
-    world->Step();
+    world.Step();
     DestroyNow(shown);
-    world->Step();
+    world.Step();
     return 0;
 }

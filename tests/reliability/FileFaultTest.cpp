@@ -120,11 +120,7 @@ void FailEachOperation(const Road& road, Before before, const CampaignPlan& plan
             std::fflush(stdout);
         }
 
-        const auto [exitCode, output] = Process::Run(road.Line(60));
-        EXPECT_EQ(exitCode, 0);
-        ASSERT_THAT(output, HasSubstr(road.Success())) << output;
-        ASSERT_EQ(road.Difference(), "");
-        ASSERT_EQ(road.SettingsDifference(), "");
+        ASSERT_EQ(road.WhatTheNextStartGetsWrong(), "");
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(

@@ -107,11 +107,7 @@ void UpdateThroughAnUnreliableCdn(const Road& road, const CampaignPlan& plan) {
         }
 
         cdn.SetHonest(true);
-        const auto [exitCode, output] = Process::Run(road.Line(60));
-        EXPECT_EQ(exitCode, 0);
-        ASSERT_THAT(output, HasSubstr(road.Success())) << output;
-        ASSERT_EQ(road.Difference(), "");
-        ASSERT_EQ(road.SettingsDifference(), "");
+        ASSERT_EQ(road.WhatTheNextStartGetsWrong(), "");
     }
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print(

@@ -291,6 +291,17 @@ void Road::Prepare(Before before) const {
     files::Replace(Data() + "/files/preferences.json", kSettings);
 }
 
+std::string Road::WhatTheNextStartGetsWrong() const {
+    const auto [exitCode, output] = Process::Run(Line(60));
+    if (exitCode != 0) return fmt::format("the next start exits {}\n{}", exitCode, output);
+    if (output.find(Success()) == std::string::npos)
+        return "the next start does not say that it has all\n" + output;
+    if (const std::string file = Difference(); !file.empty()) return "the next start leaves " + file;
+    if (const std::string setting = SettingsDifference(); !setting.empty())
+        return "the next start loses the setting " + setting;
+    return "";
+}
+
 std::string Road::SettingsDifference() const {
     const std::string path = Data() + "/files/preferences.json";
     if (!files::Exists(path)) return "the settings are gone";

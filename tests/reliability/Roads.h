@@ -54,6 +54,9 @@ public:
     void Prepare(Before before) const;
     /// Empty when the player's settings are as prepared.
     std::string SettingsDifference() const;
+    /// Starts the client without faults; empty when it exits well, says that it has every resource, holds
+    /// exactly the CDN's files and keeps the player's settings, or else the first that it does not.
+    std::string WhatTheNextStartGetsWrong() const;
     /// The line the campaign script logs once it has every resource of the current version.
     virtual std::string Success() const = 0;
 
