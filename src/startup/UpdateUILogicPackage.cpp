@@ -11,6 +11,7 @@
 #include "startup/UpdateTips.h"
 #include "startup/UpdateUILogic.h"
 #include "update/cdn/URLConfig.h"
+#include "update/filelist/FileListRules.h"
 #include "update/format/LogUtil.h"
 #include "update/package/Orbek.h"
 
@@ -127,6 +128,6 @@ void UpdateUILogic::OnUpdateProgress(float fraction, std::int64_t downloaded, st
     const bool isLarge = total > 1 << 20;
     const float unit = isLarge ? 1 << 20 : 1 << 10;
     const Tip format = UpdateTips::GetTipByID(isLarge ? kMebibytesFormat : kKibibytesFormat);
-    SetProgressTips3(text::Format(format.value_or(""), downloaded / unit, total / unit,
-                                  m_bytesPerSecond / unit, GfxLogicBrige::Instance().GameVersion));
+    SetProgressTips3(FormatTip(format, downloaded / unit, total / unit, m_bytesPerSecond / unit,
+                               GfxLogicBrige::Instance().GameVersion));
 }

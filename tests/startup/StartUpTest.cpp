@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 #include "engine/app/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "host/GfxLogicBrige.h"
@@ -193,6 +194,21 @@ TEST_F(StartScreenTest, AnUpdateThatCannotBeInstalledIsReported) {
     EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
     EXPECT_THAT(screen->m_LblTips_3->Text(),
                 testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
+}
+
+TEST_F(StartScreenTest, ADownloadTipThatCannotBeFilledIsShownAsItIs) {
+    const std::string tips = files::ReadText(SourcePath("src/app/package/Resources/Tips/UpdateTips.txt"));
+    world.AddToPackage("Resources/Tips/UpdateTips.txt", text::Replace(tips, "{1:F0} KiB", "{7} KiB"));
+    cdn.Publish("update", "1.0.0.2", "new");
+    std::string shown;
+    const auto screen = Open();
+    Quillo::Orbek::Inst().RegStepChangeEvent(
+        [&](Quillo::QL_STEP step) {
+            if (step == Quillo::QL_STEP::BeginUpdateLocalResLst) shown = screen->m_LblTips_3->Text();
+        },
+        true);
+    ASSERT_TRUE(world.StepUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, "{0:F0} of {7} KiB at {2:F0} KiB/s   ·   version {3}");
 }
 
 }  // namespace
