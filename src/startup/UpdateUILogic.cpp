@@ -85,7 +85,7 @@ void UpdateUILogic::OnWake() {
     manager->Add<CameraLogic>();
     manager->Add<ChanConnector>();
     SetStage(0.05f);
-    URLConfig::Instance().RefixURL();  // It asks the channel, which has just woken.
+    if (!std::exchange(m_isUrlFixed, true)) URLConfig::Instance().RefixURL();  // It asks the channel.
     GfxLogicBrige::Instance().ABManager = manager->Add<AssetBundleManager>();
     GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_RefreshUpdateUIProgress, this,
                                                    kSetBarFromScript);

@@ -101,6 +101,8 @@ private:
     void SetProgressShown(bool isShown);
 
     static inline bool m_bVideoFinished = false;
+    /// The platform's segment joins the CDN addresses once per process, however often a screen wakes.
+    static inline bool m_isUrlFixed = false;
 
     vantor::Action m_MBOnclickOK;
     float m_fCurProgress = 0;

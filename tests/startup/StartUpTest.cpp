@@ -8,6 +8,7 @@
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
 #include "support/web/PackageCdn.h"
+#include "update/cdn/URLConfig.h"
 #include "update/package/Orbek.h"
 
 using namespace vantor;
@@ -194,6 +195,16 @@ TEST_F(StartScreenTest, AnUpdateThatCannotBeInstalledIsReported) {
     EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
     EXPECT_THAT(screen->m_LblTips_3->Text(),
                 testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
+}
+
+TEST_F(StartScreenTest, AScreenMadeAgainKeepsTheAddressesAsTheyWere) {
+    Open();
+    const std::string address = cdn.server.Url() + "/Formal/android/1.0.0.0/fwqlist_tishen.txt";
+    EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
+    world.Step();
+    Open();
+    world.Step();
+    EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
 }
 
 TEST_F(StartScreenTest, ADownloadTipThatCannotBeFilledIsShownAsItIs) {
