@@ -4,6 +4,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "host/GfxLogicBrige.h"
+#include "host/PathConfig.h"
 #include "startup/UpdateUILogic.h"
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
@@ -205,6 +206,27 @@ TEST_F(StartScreenTest, AScreenMadeAgainKeepsTheAddressesAsTheyWere) {
     Open();
     world.Step();
     EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
+}
+
+TEST_F(StartScreenTest, AFullDiskAtTheBundleFolderShowsTheBoxWhoseOkQuits) {
+    const auto fillTheDisk = [](Quillo::QL_STEP step) {
+        if (step != Quillo::QL_STEP::DoNotUpdateRes) return;
+        files::RemoveFolder(PathConfig::Instance().PersistenPath() + PathConfig::Instance().ResFolderPath());
+        FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    };
+    Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
+    const auto screen = Open();
+    // Were the failure lost, the screen would stay at its tip for loading.
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return screen->m_MessageBox->IsActive() || screen->m_LblTips->Text() == "Loading the game…"; },
+        0.01f));
+    const std::string full = "The storage is full. Please free some space and try again.";
+    EXPECT_TRUE(screen->m_MessageBox->IsActive());
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), full);
+    EXPECT_EQ(screen->m_LblTips->Text(), full);
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.Step();
+    EXPECT_TRUE(App::IsQuitting());
 }
 
 TEST_F(StartScreenTest, ADownloadTipThatCannotBeFilledIsShownAsItIs) {
