@@ -204,6 +204,19 @@ TEST_F(PkgInitTest, ReInitStartsOverWhileDownloadsRun) {
     EXPECT_EQ(FilesIn(packageFolder), package);
 }
 
+TEST_F(PkgInitTest, AnyFileErrorEndsInitialisationInFailure) {
+    // With no update to compare against, nothing later reads the installed state this start.
+    Publish("package", "1.0.0.1", {{"a", "aa"}, {"b", "bb"}});
+    for (int nth = 1;; ++nth) {
+        for (const char* folder : {"PkgRes", "Res"}) files::RemoveFolder(world.folder / folder);
+        FileFaults::FailAt(nth);
+        const bool isInit = Init();
+        if (!FileFaults::Clear()) break;
+        EXPECT_FALSE(isInit) << "with operation " << nth << " failing, steps "
+                             << testing::PrintToString(steps);
+    }
+}
+
 /// Once the storage refuses every change, the device is left just as a kill at that instant leaves it.
 /// The CDN then takes back a change, which is what exposes a file wrongly trusted.
 TEST_F(PkgInitTest, AKillAtAnyWriteIsRepairedByTheNextStart) {

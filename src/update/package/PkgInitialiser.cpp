@@ -196,11 +196,7 @@ Routine PkgInitialiser::CheckInstalledVersion() {
         OnPool([store = m_store, plan = m_plan, hasIndex = m_hasIndex, fetched = std::move(fetched)] {
             store.RecordInstalled(plan->package.resVer, WriteJson(hasIndex ? plan->entries : fetched));
         });
-    try {
-        co_await recording;
-    } catch (const Error& error) {
-        LogUtil::Exception(error);  // The game can run without the record, unless there is an update.
-    }
+    co_await recording;
     m_status.currentResVersion = m_plan->package.resVer;
 }
 
