@@ -90,6 +90,7 @@ private:
     vantor::Routine LoadClientResCo();
     void OnUpdaterStep(Quillo::QL_STEP step);
     void ReportFailedInstallation();
+    void ReportFailedUpdate();
     void OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total);
 
     void StartFileListTimer();

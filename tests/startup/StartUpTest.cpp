@@ -184,19 +184,35 @@ TEST_F(StartScreenTest, AFailedInitialisationShowsTheBoxWhoseOkQuits) {
     EXPECT_TRUE(App::IsQuitting() && !screen->m_MessageBox->IsActive());
 }
 
-TEST_F(StartScreenTest, AnUpdateThatCannotBeInstalledIsReported) {
+/// True: the disk fills as the update is installed. False: the CDN lacks the update's first file.
+class FailedUpdateTest : public StartScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedUpdateTest, IsReportedInTheBoxWhoseOkQuits) {
     cdn.Publish("update", "1.0.0.2", "new");
-    const auto fillTheDisk = [](Quillo::QL_STEP step) {
-        if (step == Quillo::QL_STEP::BeginUpdateLocalResLst)
-            FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
-    };
-    Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
+    if (GetParam()) {
+        const auto fillTheDisk = [](Quillo::QL_STEP step) {
+            if (step == Quillo::QL_STEP::BeginUpdateLocalResLst)
+                FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+        };
+        Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
+    } else {
+        cdn.server.SetScript([](const TestServer::Request& request, TestServer::Reply& reply) {
+            if (request.path == "/res/pkgs/update.pkg" && request.range.starts_with("0-")) reply = {404};
+        });
+    }
     const auto screen = Open();
-    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }));
+    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }, 0.01f));
     EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
+    EXPECT_EQ(screen->m_LblTips->Text(), "The update failed.");
     EXPECT_THAT(screen->m_LblTips_3->Text(),
                 testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.Step();
+    EXPECT_TRUE(App::IsQuitting());
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedUpdateTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "FullDisk" : "MissingFile"; });
 
 TEST_F(StartScreenTest, AScreenMadeAgainKeepsTheAddressesAsTheyWere) {
     Open();

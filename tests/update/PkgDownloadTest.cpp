@@ -15,6 +15,15 @@ protected:
     void Demand(const std::string& name) {
         orbek->RuntimeDL(name, [this](bool isThere) { answers.push_back(isThere); });
     }
+    /// Moves the clock on only while no transfer is open, so that no time-out strikes however slowly the
+    /// server answers.
+    void PumpPaced(const std::function<bool()>& isDone) {
+        for (float seconds = 0; !isDone(); seconds += 0.25f) {
+            if (seconds > 60) throw Error("nothing came of a minute");
+            PumpUntil([&] { return isDone() || Calculagraph::ListedCount() == 0; });
+            if (!isDone()) PumpFor(0.25f);
+        }
+    }
     void StallAll() {
         server.SetScript([](const auto&, Reply& reply) { reply.fault = Reply::Fault::Stall; });
     }
@@ -118,7 +127,7 @@ TEST_F(PkgDownloadTest, AnEntryThatTheCdnLacksIsGivenUpAfterEightTriesUntilTheNe
         orbek->RuntimeDL(name, [&answered, name](bool isThere) { answered[name].push_back(isThere); });
     };
     for (const auto& entry : cases) demand(entry.name);
-    ASSERT_TRUE(world.StepUntil([&] { return orbek->Update(), answered.size() == std::size(cases); }, 0.25f));
+    PumpPaced([&] { return answered.size() == std::size(cases); });
 
     const std::vector<std::string> ranges = NewRanges();
     for (const auto& entry : cases) {
@@ -136,6 +145,28 @@ TEST_F(PkgDownloadTest, AnEntryThatTheCdnLacksIsGivenUpAfterEightTriesUntilTheNe
     server.SetScript({});
     RunToTheEnd();
     EXPECT_EQ(FilesIn(packageFolder), (Files{{"busy", "bb"}, {"cut", "cc"}, {"gone", "gg"}}));
+}
+
+TEST_F(PkgDownloadTest, AnUpdateWhoseFileTheCdnLacksFailsUntilTheNextStart) {
+    Publish("package", "1.0.0.1", {{"a", "a"}});
+    Publish("update", "1.0.0.2", {{"a", "patched"}, {"b", "b"}});
+    ASSERT_TRUE(Init());
+    NewRanges("update");
+    server.SetScript([](const auto& request, Reply& reply) {
+        if (request.path == "/update.pkg" && request.range == "7-7") reply = {404};
+    });
+    orbek->StartUpdateResDL();
+    PumpPaced([&] { return orbek->GetStep() == Step::ResUpdateResFail; });
+    EXPECT_EQ(std::ranges::count(NewRanges("update"), "7-7"), 8);
+    EXPECT_EQ(log.Count("Update res Not Found: b"), 1);
+    PumpFor(5);
+    EXPECT_THAT(NewRanges("update"), IsEmpty());
+    EXPECT_EQ(orbek->GetStep(), Step::ResUpdateResFail);
+    EXPECT_THAT(FilesIn(updateFolder), IsEmpty()) << "nothing is installed";
+
+    server.SetScript({});
+    RunToTheEnd();
+    EXPECT_EQ(FilesIn(updateFolder), (Files{{"a", "patched"}, {"b", "b"}}));
 }
 
 TEST_F(PkgDownloadTest, ATransferTimesOutOnlyAfterTenSecondsWithoutProgress) {

@@ -16,7 +16,7 @@ namespace {
 // From this many failures in a row on, an entry rests for so many seconds before each try.
 constexpr int kFailuresBeforeRest = 3;
 constexpr double kRest = 1;
-// After this many answers that are not the entry, a package entry is given up until the next start.
+// After this many answers that are not the entry, it is given up until the next start.
 constexpr int kMostRefusals = 8;
 
 /// The CDN answered, but not with the entry: it may never have it. A server's own trouble (5xx), the
@@ -64,6 +64,7 @@ bool PkgDownloads::HasFreeSlot() const {
 }
 
 void PkgDownloads::PumpUpdate() {
+    if (m_status.step == QL_STEP::ResUpdateResFail) return;
     while (!m_plan->updateQueue.empty() && HasFreeSlot()) StartNext(m_plan->updateQueue, Source::Update);
     if (m_status.step != QL_STEP::BeginUpdateResBegin || !IsUpdateComplete()) return;
 
@@ -146,8 +147,8 @@ void PkgDownloads::Finish(DLResInfo& entry, const WebRequest& request) {
 
     if (request.HasFailed()) {
         LogFailure(download, request);
-        if (download.source == Source::Package && IsRefusal(request) && ++entry.refusals == kMostRefusals) {
-            GiveUp(entry);
+        if (IsRefusal(request) && ++entry.refusals == kMostRefusals) {
+            GiveUp(download);
         } else {
             Retry(download);
         }
@@ -189,9 +190,16 @@ void PkgDownloads::Retry(const Download& download) {
     m_resting.push_back({download.entry, download.source, Clock::RealTime() + kRest});
 }
 
-void PkgDownloads::GiveUp(DLResInfo& entry) {
-    // Still missing, so the background download cannot finish, and the next start queues it again.
+void PkgDownloads::GiveUp(const Download& download) {
+    // Still missing, so neither the update nor the background download can finish, and the next start
+    // queues it again.
+    DLResInfo& entry = *download.entry;
     entry.Status = DL_FILE_STATUS::DL_FAILD;
+    if (download.source == Source::Update) {
+        LogUtil::Warning("Update res Not Found: " + entry.fn);
+        if (m_status.step == QL_STEP::BeginUpdateResBegin) m_status.SetStep(QL_STEP::ResUpdateResFail);
+        return;
+    }
     m_givenUp.push_back(&entry);
     LogUtil::Warning("dl missing " + entry.fn);
     entry.RaiseEvent();
