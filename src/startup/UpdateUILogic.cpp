@@ -1,5 +1,7 @@
 #include "startup/UpdateUILogic.h"
 
+#include <cerrno>
+
 #include "camera/CameraLogic.h"
 #include "content/bundles/AssetBundleManager.h"
 #include "engine/app/App.h"
@@ -7,6 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/io/File.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "host/GfxLogicBrige.h"
@@ -31,6 +34,8 @@ using Answer = std::shared_ptr<WebRequest>;
 
 constexpr int kReviewAttempts = 3;
 constexpr int kLoadingTip = 23;
+constexpr int kFailedTip = 18;
+constexpr int kDiskFullTip = 304;
 constexpr auto kSetBarFromScript = Overload<float, float>(&UpdateUILogic::SetUpdateTargetPorgress);
 
 bool IsAppleReviewBuild() {
@@ -85,7 +90,7 @@ void UpdateUILogic::OnWake() {
     manager->Add<CameraLogic>();
     manager->Add<ChanConnector>();
     SetStage(0.05f);
-    URLConfig::Instance().RefixURL();  // It asks the channel, which has just woken.
+    if (!std::exchange(m_isUrlFixed, true)) URLConfig::Instance().RefixURL();  // It asks the channel.
     GfxLogicBrige::Instance().ABManager = manager->Add<AssetBundleManager>();
     GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_RefreshUpdateUIProgress, this,
                                                    kSetBarFromScript);
@@ -182,7 +187,15 @@ void UpdateUILogic::BeginLoadResource() {
     AssetBundleManager& bundles = *GfxLogicBrige::Instance().ABManager;
     bundles.pathResolver.BundleCacheDir =
         PathConfig::Instance().PersistenPath() + PathConfig::Instance().ResFolderPath();
-    files::MakeFolders(bundles.pathResolver.BundleCacheDir);
+    try {
+        files::MakeFolders(bundles.pathResolver.BundleCacheDir);
+    } catch (const FileError& error) {
+        Log::Error("### {}", error.what());
+        const bool isDiskFull = error.Code() == ENOSPC || error.Code() == EDQUOT;
+        const Tip tip = UpdateTips::GetTipByID(isDiskFull ? kDiskFullTip : kFailedTip);
+        SetProgressTips(tip);
+        return ShowMessageBox(tip, [] { App::Quit(); });
+    }
     SetStage(0.10f);
     bundles.Init({this, &UpdateUILogic::OnABInitFinish});
     if (bundles.UseQuillo) Quillo::Orbek::Inst().StartBgDL();

@@ -90,6 +90,7 @@ private:
     vantor::Routine LoadClientResCo();
     void OnUpdaterStep(Quillo::QL_STEP step);
     void ReportFailedInstallation();
+    void ReportFailedUpdate();
     void OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total);
 
     void StartFileListTimer();
@@ -101,6 +102,8 @@ private:
     void SetProgressShown(bool isShown);
 
     static inline bool m_bVideoFinished = false;
+    /// The platform's segment joins the CDN addresses once per process, however often a screen wakes.
+    static inline bool m_isUrlFixed = false;
 
     vantor::Action m_MBOnclickOK;
     float m_fCurProgress = 0;

@@ -11,6 +11,7 @@
 #include "startup/UpdateTips.h"
 #include "startup/UpdateUILogic.h"
 #include "update/cdn/URLConfig.h"
+#include "update/filelist/FileListRules.h"
 #include "update/format/LogUtil.h"
 #include "update/package/Orbek.h"
 
@@ -98,6 +99,7 @@ void UpdateUILogic::OnUpdaterStep(QL_STEP step) {
             SetProgress(0.08f);
             showTip(kUpToDate);
             return BeginRequestServerLst();
+        case QL_STEP::ResUpdateResFail: return ReportFailedUpdate();
         case QL_STEP::BeginUpdateLocalResLst:
             CallLater({this, &UpdateUILogic::ReportFailedInstallation}, 0);
             return showTip(kInstalling);
@@ -107,13 +109,16 @@ void UpdateUILogic::OnUpdaterStep(QL_STEP step) {
 
 void UpdateUILogic::ReportFailedInstallation() {
     // Installing takes one call of the updater, which stays at this step when that fails.
-    if (Orbek::Inst().GetStep() != QL_STEP::BeginUpdateLocalResLst) return;
+    if (Orbek::Inst().GetStep() == QL_STEP::BeginUpdateLocalResLst) ReportFailedUpdate();
+}
+
+void UpdateUILogic::ReportFailedUpdate() {
     SetProgressTips(UpdateTips::GetTipByID(kNotInstalled));
     ShowMessageBox(UpdateTips::GetTipByID(kNotInstalled), [] { App::Quit(); });
 }
 
 void UpdateUILogic::OnUpdateProgress(float fraction, std::int64_t downloaded, std::int64_t total) {
-    if (!Orbek::Inst().IsInUpdate()) return;
+    if (!Orbek::Inst().IsInUpdate() || Orbek::Inst().GetStep() == QL_STEP::ResUpdateResFail) return;
     SetProgressTips(UpdateTips::GetTipByID(kDownloading));
     SetProgress(fraction);
 
@@ -127,6 +132,6 @@ void UpdateUILogic::OnUpdateProgress(float fraction, std::int64_t downloaded, st
     const bool isLarge = total > 1 << 20;
     const float unit = isLarge ? 1 << 20 : 1 << 10;
     const Tip format = UpdateTips::GetTipByID(isLarge ? kMebibytesFormat : kKibibytesFormat);
-    SetProgressTips3(text::Format(format.value_or(""), downloaded / unit, total / unit,
-                                  m_bytesPerSecond / unit, GfxLogicBrige::Instance().GameVersion));
+    SetProgressTips3(FormatTip(format, downloaded / unit, total / unit, m_bytesPerSecond / unit,
+                               GfxLogicBrige::Instance().GameVersion));
 }

@@ -1,12 +1,12 @@
 #include "startup/VideoPlayerControl.h"
 
-#include "engine/app/App.h"
 #include "engine/app/Device.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/meta/Type.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/input/InterfaceCamera.h"
 #include "engine/video/VideoPlayer.h"
+#include "host/PathConfig.h"
 
 using namespace vantor;
 
@@ -19,8 +19,7 @@ void VideoPlayerControl::OnWake() {
     videoPlayer = Owner()->Add<VideoPlayer>();
     audioSource = Owner()->Add<AudioSource>();
     videoPlayer->playOnWake = false;
-    // PackageFile is the data folder and the name, written so that it also reaches into a ZIP.
-    videoPlayer->url = App::PackageFile(ClipFor(Device::SystemMemoryMegabytes()).substr(1));
+    videoPlayer->url = PathConfig::Instance().GetAppDataURL(ClipFor(Device::SystemMemoryMegabytes()));
     videoPlayer->isLooping = true;
     videoPlayer->renderMode = VideoRenderMode::CameraFarPlane;
     videoPlayer->targetCamera = InterfaceCamera::MainCamera();

@@ -1,12 +1,15 @@
 #include "engine/app/App.h"
 #include "engine/app/Settings.h"
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scenes.h"
 #include "host/GfxLogicBrige.h"
+#include "host/PathConfig.h"
 #include "startup/UpdateUILogic.h"
 #include "support/EngineTest.h"
 #include "support/core/Process.h"
 #include "support/web/PackageCdn.h"
+#include "update/cdn/URLConfig.h"
 #include "update/package/Orbek.h"
 
 using namespace vantor;
@@ -181,18 +184,80 @@ TEST_F(StartScreenTest, AFailedInitialisationShowsTheBoxWhoseOkQuits) {
     EXPECT_TRUE(App::IsQuitting() && !screen->m_MessageBox->IsActive());
 }
 
-TEST_F(StartScreenTest, AnUpdateThatCannotBeInstalledIsReported) {
+/// True: the disk fills as the update is installed. False: the CDN lacks the update's first file.
+class FailedUpdateTest : public StartScreenTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailedUpdateTest, IsReportedInTheBoxWhoseOkQuits) {
     cdn.Publish("update", "1.0.0.2", "new");
+    if (GetParam()) {
+        const auto fillTheDisk = [](Quillo::QL_STEP step) {
+            if (step == Quillo::QL_STEP::BeginUpdateLocalResLst)
+                FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+        };
+        Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
+    } else {
+        cdn.server.SetScript([](const TestServer::Request& request, TestServer::Reply& reply) {
+            if (request.path == "/res/pkgs/update.pkg" && request.range.starts_with("0-")) reply = {404};
+        });
+    }
+    const auto screen = Open();
+    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }, 0.01f));
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
+    EXPECT_EQ(screen->m_LblTips->Text(), "The update failed.");
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.Step();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedUpdateTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "FullDisk" : "MissingFile"; });
+
+TEST_F(StartScreenTest, AScreenMadeAgainKeepsTheAddressesAsTheyWere) {
+    Open();
+    const std::string address = cdn.server.Url() + "/Formal/android/1.0.0.0/fwqlist_tishen.txt";
+    EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
+    world.Step();
+    Open();
+    world.Step();
+    EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
+}
+
+TEST_F(StartScreenTest, AFullDiskAtTheBundleFolderShowsTheBoxWhoseOkQuits) {
     const auto fillTheDisk = [](Quillo::QL_STEP step) {
-        if (step == Quillo::QL_STEP::BeginUpdateLocalResLst)
-            FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+        if (step != Quillo::QL_STEP::DoNotUpdateRes) return;
+        files::RemoveFolder(PathConfig::Instance().PersistenPath() + PathConfig::Instance().ResFolderPath());
+        FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
     };
     Quillo::Orbek::Inst().RegStepChangeEvent(fillTheDisk, true);
     const auto screen = Open();
-    ASSERT_TRUE(world.StepUntil([&] { return screen->m_MessageBox->IsActive(); }));
-    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
-    EXPECT_THAT(screen->m_LblTips_3->Text(),
-                testing::MatchesRegex("[0-9]+ of [0-9]+ KiB at .* version 1.0.0.2"));
+    // Were the failure lost, the screen would stay at its tip for loading.
+    ASSERT_TRUE(world.StepUntil(
+        [&] { return screen->m_MessageBox->IsActive() || screen->m_LblTips->Text() == "Loading the game…"; },
+        0.01f));
+    const std::string full = "The storage is full. Please free some space and try again.";
+    EXPECT_TRUE(screen->m_MessageBox->IsActive());
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), full);
+    EXPECT_EQ(screen->m_LblTips->Text(), full);
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.Step();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(StartScreenTest, ADownloadTipThatCannotBeFilledIsShownAsItIs) {
+    const std::string tips = files::ReadText(SourcePath("src/app/package/Resources/Tips/UpdateTips.txt"));
+    world.AddToPackage("Resources/Tips/UpdateTips.txt", text::Replace(tips, "{1:F0} KiB", "{7} KiB"));
+    cdn.Publish("update", "1.0.0.2", "new");
+    std::string shown;
+    const auto screen = Open();
+    Quillo::Orbek::Inst().RegStepChangeEvent(
+        [&](Quillo::QL_STEP step) {
+            if (step == Quillo::QL_STEP::BeginUpdateLocalResLst) shown = screen->m_LblTips_3->Text();
+        },
+        true);
+    ASSERT_TRUE(world.StepUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, "{0:F0} of {7} KiB at {2:F0} KiB/s   ·   version {3}");
 }
 
 }  // namespace

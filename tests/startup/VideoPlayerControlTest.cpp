@@ -37,8 +37,9 @@ TEST_F(VideoPlayerControlTest, WakesWithALoopingIntroThatWaitsForTheScript) {
     ASSERT_TRUE(control->videoPlayer && control->audioSource);
     EXPECT_EQ(control->videoPlayer->Owner(), control->Owner());
     EXPECT_EQ(control->videoPlayer->url,
-              App::PackagePath() + std::string(VideoPlayerControl::ClipFor(Device::SystemMemoryMegabytes())))
-        << "a package that is a folder";
+              App::PackagePath() + "/StreamingAssets" +
+                  std::string(VideoPlayerControl::ClipFor(Device::SystemMemoryMegabytes())))
+        << "among the files that ship as they are, in a package that is a folder";
     EXPECT_TRUE(control->videoPlayer->isLooping);
     EXPECT_EQ(control->videoPlayer->aspectRatio, VideoAspectRatio::FitOutside);
     EXPECT_EQ(control->videoPlayer->GetTargetAudioSource(0), control->audioSource);

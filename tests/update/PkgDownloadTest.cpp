@@ -15,6 +15,15 @@ protected:
     void Demand(const std::string& name) {
         orbek->RuntimeDL(name, [this](bool isThere) { answers.push_back(isThere); });
     }
+    /// Moves the clock on only while no transfer is open, so that no time-out strikes however slowly the
+    /// server answers.
+    void PumpPaced(const std::function<bool()>& isDone) {
+        for (float seconds = 0; !isDone(); seconds += 0.25f) {
+            if (seconds > 60) throw Error("nothing came of a minute");
+            PumpUntil([&] { return isDone() || Calculagraph::ListedCount() == 0; });
+            if (!isDone()) PumpFor(0.25f);
+        }
+    }
     void StallAll() {
         server.SetScript([](const auto&, Reply& reply) { reply.fault = Reply::Fault::Stall; });
     }
@@ -92,6 +101,72 @@ TEST_F(PkgDownloadTest, NoBadAnswerIsKeptAndAFailingEntryRestsBetweenTries) {
     Demand("picture");
     PumpUntil([&] { return answers.size() == 2; });
     EXPECT_EQ(FilesIn(packageFolder), (Files{{script, "code"}, {"picture", "odd!"}}));
+}
+
+TEST_F(PkgDownloadTest, AnEntryThatTheCdnLacksIsGivenUpAfterEightTriesUntilTheNextStart) {
+    // By name: its range, the CDN's answer while it is ill, the demand's answer, and the tries asked.
+    const struct {
+        const char* name;
+        const char* range;
+        int status;
+        bool isThere;
+        int tries;
+    } cases[] = {
+        {"busy", "0-1", 503, true, 11}, {"cut", "2-3", 416, false, 8}, {"gone", "4-5", 404, false, 8}};
+    Publish("package", "1.0.0.1", {{"busy", "bb"}, {"cut", "cc"}, {"gone", "gg"}});
+    ASSERT_TRUE(Init());
+    NewRanges();
+    // The first ten answers to the server's own trouble pass; the other two never come right.
+    server.SetScript([&cases, busy = 0](const auto& request, Reply& reply) mutable {
+        for (const auto& entry : cases) {
+            if (request.range == entry.range && (entry.isThere ? busy++ < 10 : true)) reply = {entry.status};
+        }
+    });
+    std::map<std::string, std::vector<bool>> answered;
+    const auto demand = [&](const std::string& name) {
+        orbek->RuntimeDL(name, [&answered, name](bool isThere) { answered[name].push_back(isThere); });
+    };
+    for (const auto& entry : cases) demand(entry.name);
+    PumpPaced([&] { return answered.size() == std::size(cases); });
+
+    const std::vector<std::string> ranges = NewRanges();
+    for (const auto& entry : cases) {
+        EXPECT_EQ(answered[entry.name], std::vector<bool>{entry.isThere}) << entry.name;
+        EXPECT_EQ(std::ranges::count(ranges, entry.range), entry.tries) << entry.name;
+        EXPECT_EQ(log.Count("dl missing " + std::string(entry.name)), entry.isThere ? 0 : 1) << entry.name;
+    }
+    demand("gone");
+    EXPECT_EQ(answered["gone"], (std::vector<bool>{false, false})) << "at once";
+    orbek->StartBgDL();
+    PumpFor(5);
+    EXPECT_THAT(NewRanges(), IsEmpty());
+    EXPECT_EQ(orbek->GetStep(), Step::StartBgDL) << "the package is not complete";
+
+    server.SetScript({});
+    RunToTheEnd();
+    EXPECT_EQ(FilesIn(packageFolder), (Files{{"busy", "bb"}, {"cut", "cc"}, {"gone", "gg"}}));
+}
+
+TEST_F(PkgDownloadTest, AnUpdateWhoseFileTheCdnLacksFailsUntilTheNextStart) {
+    Publish("package", "1.0.0.1", {{"a", "a"}});
+    Publish("update", "1.0.0.2", {{"a", "patched"}, {"b", "b"}});
+    ASSERT_TRUE(Init());
+    NewRanges("update");
+    server.SetScript([](const auto& request, Reply& reply) {
+        if (request.path == "/update.pkg" && request.range == "7-7") reply = {404};
+    });
+    orbek->StartUpdateResDL();
+    PumpPaced([&] { return orbek->GetStep() == Step::ResUpdateResFail; });
+    EXPECT_EQ(std::ranges::count(NewRanges("update"), "7-7"), 8);
+    EXPECT_EQ(log.Count("Update res Not Found: b"), 1);
+    PumpFor(5);
+    EXPECT_THAT(NewRanges("update"), IsEmpty());
+    EXPECT_EQ(orbek->GetStep(), Step::ResUpdateResFail);
+    EXPECT_THAT(FilesIn(updateFolder), IsEmpty()) << "nothing is installed";
+
+    server.SetScript({});
+    RunToTheEnd();
+    EXPECT_EQ(FilesIn(updateFolder), (Files{{"a", "patched"}, {"b", "b"}}));
 }
 
 TEST_F(PkgDownloadTest, ATransferTimesOutOnlyAfterTenSecondsWithoutProgress) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "update/UpdaterTest.h"
 
 using namespace vantor;
@@ -202,6 +204,36 @@ TEST_F(PkgInitTest, ReInitStartsOverWhileDownloadsRun) {
     orbek->StartBgDL();
     PumpUntil(Step::BgDownloadFinish);
     EXPECT_EQ(FilesIn(packageFolder), package);
+}
+
+TEST_F(PkgInitTest, AnyFileErrorEndsInitialisationInFailure) {
+    // With no update to compare against, nothing later reads the installed state this start.
+    Publish("package", "1.0.0.1", {{"a", "aa"}, {"b", "bb"}});
+    for (int nth = 1;; ++nth) {
+        for (const char* folder : {"PkgRes", "Res"}) files::RemoveFolder(world.folder / folder);
+        FileFaults::FailAt(nth);
+        const bool isInit = Init();
+        if (!FileFaults::Clear()) break;
+        EXPECT_FALSE(isInit) << "with operation " << nth << " failing, steps "
+                             << testing::PrintToString(steps);
+    }
+}
+
+TEST_F(PkgInitTest, AStartedOverCheckLooksAtTheFolderOnlyOnceTheStoppedOneHasLeftIt) {
+    // The stopped pass deletes the file when it has hashed it, which takes a while; the new package has
+    // just that file.
+    const std::string zeros(64 << 20, '\0');
+    Publish("package", "1.0.0.1", {{"big", "other"}});
+    Publish("next", "1.0.0.2", {{"big", zeros}});
+    std::filesystem::resize_file(world.folder.Write("PkgRes/Res/big", ""), zeros.size());
+    BeginInit();
+    PumpUntil(Step::CheckPkgResMd5);
+
+    orbek->Init(cdn + "/update.txt", updateFolder, cdn + "/next.txt", packageFolder);
+    PumpUntil([&] { return HasInitEnded(); });
+    orbek->StartBgDL();
+    PumpUntil(Step::BgDownloadFinish);
+    EXPECT_EQ(files::SizeOf(packageFolder + "/big"), zeros.size());
 }
 
 /// Once the storage refuses every change, the device is left just as a kill at that instant leaves it.

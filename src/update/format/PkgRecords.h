@@ -31,6 +31,7 @@ struct DLResInfo : ResFileInfo {
     int result = 0;  ///< Only carried through the state files.
     std::vector<vantor::Callback<void(bool)>> onDLFinishHandler;
     int failuresInARow = 0;
+    int refusals = 0;  ///< Answers of the CDN that were not the entry.
 };
 
 /// A package's descriptor.

@@ -49,7 +49,7 @@ void Orbek::Init(std::string updatePkgInfoUrl, std::string updateFolder, std::st
 }
 
 void Orbek::ReInit() {
-    files::RemoveFolder(m_store.PackageFolder());
+    m_removesPackage = true;
     m_status.isInit = false;
     m_status.step = QL_STEP::None;
     StartInitialisation();
@@ -78,12 +78,17 @@ RoutineOf<bool> Orbek::TryToInitialise() {
     const auto earlier = std::exchange(m_downloads, std::make_shared<PkgDownloads>(m_store, m_status, plan));
     if (earlier) earlier->Abandon();
     m_status.SetStep(QL_STEP::BeginInit);
+    if (!IsInit()) {
+        // What was stopped may still be writing, and a check pass finishes the file it is hashing.
+        while ((earlier && earlier->IsBusy()) || !m_earlierPoolWork.expired()) co_await NextFrame();
+        if (std::exchange(m_removesPackage, false)) files::RemoveFolder(m_store.PackageFolder());
+    }
     files::MakeFolders(m_store.PackageFolder());
     files::MakeFolders(m_store.UpdateFolder());
     if (IsInit()) co_return true;
 
-    while (earlier && earlier->IsBusy()) co_await NextFrame();
     PkgInitialiser initialiser(m_inputs, m_store, m_status, plan);
+    m_earlierPoolWork = initialiser.PoolWork();
     co_return co_await initialiser.Run();
 }
 

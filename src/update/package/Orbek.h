@@ -31,7 +31,8 @@ public:
     /// NeeUpdateRes or DoNotUpdateRes.
     void Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl,
               std::string packageFolder);
-    /// Deletes the package folder and initialises anew.
+    /// Deletes the package folder and initialises anew, once what the last initialisation and its
+    /// downloads still do in it has ended.
     void ReInit();
     /// The pump: starts downloads and advances the time-outs.
     void Update();
@@ -82,7 +83,9 @@ private:
     PkgStore m_store;
     PkgInitialiser::Inputs m_inputs;
     vantor::RoutineHandle m_initialisation;
-    std::shared_ptr<PkgDownloads> m_downloads;  ///< Idle until IsInit.
+    std::shared_ptr<PkgDownloads> m_downloads;    ///< Idle until IsInit.
+    std::weak_ptr<const void> m_earlierPoolWork;  ///< Of the last initialisation.
+    bool m_removesPackage = false;
 };
 
 }  // namespace Quillo

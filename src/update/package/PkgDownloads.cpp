@@ -16,6 +16,20 @@ namespace {
 // From this many failures in a row on, an entry rests for so many seconds before each try.
 constexpr int kFailuresBeforeRest = 3;
 constexpr double kRest = 1;
+// After this many answers that are not the entry, it is given up until the next start.
+constexpr int kMostRefusals = 8;
+
+/// The CDN answered, but not with the entry: it may never have it. A server's own trouble (5xx), the
+/// network and the device's storage pass.
+bool IsRefusal(const WebRequest& request) {
+    const int status = request.ResponseCode();
+    switch (request.Failure()) {
+        case WebFailure::Status: return status >= 400 && status < 500;
+        case WebFailure::Length:
+        case WebFailure::Digest: return true;
+        default: return false;
+    }
+}
 
 /// 1 only when nothing is open, however large `total` is.
 float Share(size_t open, size_t total) {
@@ -50,6 +64,7 @@ bool PkgDownloads::HasFreeSlot() const {
 }
 
 void PkgDownloads::PumpUpdate() {
+    if (m_status.step == QL_STEP::ResUpdateResFail) return;
     while (!m_plan->updateQueue.empty() && HasFreeSlot()) StartNext(m_plan->updateQueue, Source::Update);
     if (m_status.step != QL_STEP::BeginUpdateResBegin || !IsUpdateComplete()) return;
 
@@ -95,6 +110,7 @@ void PkgDownloads::Demand(const std::string& name, const Callback<void(bool)>& o
     DLResInfo* entry = m_plan->Find(name);
     if (!entry) LogUtil::Warning(name + ",not in pkg，" + m_plan->package.pkgUrl);
     if (!entry || entry->IsDLSuccess()) return onFinish(entry != nullptr);
+    if (entry->refusals >= kMostRefusals) return onFinish(false);
 
     entry->onDLFinishHandler.push_back(onFinish);
     if (entry->IsReady()) m_priorityQueue.push_back(entry);
@@ -131,7 +147,11 @@ void PkgDownloads::Finish(DLResInfo& entry, const WebRequest& request) {
 
     if (request.HasFailed()) {
         LogFailure(download, request);
-        Retry(download);
+        if (IsRefusal(request) && ++entry.refusals == kMostRefusals) {
+            GiveUp(download);
+        } else {
+            Retry(download);
+        }
     } else {
         entry.Status = DL_FILE_STATUS::DL_SUCCESS;
         if (download.source == Source::Update) {
@@ -170,6 +190,21 @@ void PkgDownloads::Retry(const Download& download) {
     m_resting.push_back({download.entry, download.source, Clock::RealTime() + kRest});
 }
 
+void PkgDownloads::GiveUp(const Download& download) {
+    // Still missing, so neither the update nor the background download can finish, and the next start
+    // queues it again.
+    DLResInfo& entry = *download.entry;
+    entry.Status = DL_FILE_STATUS::DL_FAILD;
+    if (download.source == Source::Update) {
+        LogUtil::Warning("Update res Not Found: " + entry.fn);
+        if (m_status.step == QL_STEP::BeginUpdateResBegin) m_status.SetStep(QL_STEP::ResUpdateResFail);
+        return;
+    }
+    m_givenUp.push_back(&entry);
+    LogUtil::Warning("dl missing " + entry.fn);
+    entry.RaiseEvent();
+}
+
 void PkgDownloads::QueueAgain(const Download& download) {
     download.entry->Status = DL_FILE_STATUS::READY;
     (download.source == Source::Update ? m_plan->updateQueue : m_priorityQueue).push_back(download.entry);
@@ -194,7 +229,8 @@ bool PkgDownloads::IsPackageComplete() const {
 
 float PkgDownloads::PackageProgress(size_t moreOpen) const {
     // A running download counts twice, so the figure dips while downloads run.
-    const size_t waiting = m_plan->backgroundQueue.size() + m_priorityQueue.size() + m_resting.size();
+    const size_t waiting =
+        m_plan->backgroundQueue.size() + m_priorityQueue.size() + m_resting.size() + m_givenUp.size();
     return Share(waiting + 2 * m_running.size() + moreOpen, m_plan->entries.size());
 }
 

@@ -9,7 +9,9 @@
 namespace Quillo {
 
 /// Carries out a plan: the update, the background download and the downloads on demand. An entry that
-/// fails is tried again without limit. It is held by std::shared_ptr. Main thread only.
+/// fails is tried again, without limit unless the CDN keeps answering without it: then it is given up
+/// until the next start, and its callers are told, or the update fails. It is held by std::shared_ptr.
+/// Main thread only.
 class PkgDownloads : public std::enable_shared_from_this<PkgDownloads> {
 public:
     PkgDownloads(PkgStore store, PkgStatus& status, std::shared_ptr<PkgPlan> plan);
@@ -49,6 +51,7 @@ private:
     void LogFailure(const Download& download, const vantor::WebRequest& request) const;
     void Retry(const Download& download);
     void QueueAgain(const Download& download);
+    void GiveUp(const Download& download);
     const UpdatePkgInfo& DescriptorOf(Source source) const;
 
     const PkgStore m_store;
@@ -57,6 +60,7 @@ private:
     PkgPlan::Queue m_priorityQueue;  ///< Package entries that were demanded or have failed.
     std::vector<Download> m_running;
     std::deque<Download> m_resting;  ///< Those that keep failing, by the time of their next try.
+    std::vector<const DLResInfo*> m_givenUp;
     std::vector<BaseFileInfo> m_downloadedUpdate;
     std::optional<vantor::PoolWork<void>> m_saving;
     bool m_isInstalled = false;

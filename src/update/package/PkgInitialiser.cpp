@@ -71,6 +71,12 @@ std::int64_t QueueChanged(PkgPlan& plan, std::vector<DLResInfo> index, const Md5
 
 }  // namespace
 
+template <class Work>
+auto PkgInitialiser::Pool(Work work) const {
+    // The copy of the token goes when the work has run, however the routine that awaits it ends.
+    return OnPool([work = std::move(work), token = m_poolToken]() mutable { return work(); });
+}
+
 bool VersionCheck(std::string_view oldVersion, std::string_view newVersion, size_t index) {
     const auto oldParts = text::Split(oldVersion, '.');
     const auto newParts = text::Split(newVersion, '.');
@@ -134,7 +140,7 @@ Routine PkgInitialiser::DownloadFirst() {
     if (m_plan->backgroundQueue.empty()) co_return;
 
     const auto marking =
-        OnPool([store = m_store, plan = m_plan] { store.BeginFirstDownload(plan->package.resVer); });
+        Pool([store = m_store, plan = m_plan] { store.BeginFirstDownload(plan->package.resVer); });
     co_await marking;
 }
 
@@ -143,7 +149,7 @@ Routine PkgInitialiser::Upgrade() {
     co_await FetchEntries();
 
     m_status.SetStep(QL_STEP::CheckPkgResMd5);
-    const auto reading = OnPool([store = m_store] {
+    const auto reading = Pool([store = m_store] {
         try {
             store.ForgetFirstDownload();
             return std::make_shared<Md5ByName>(TableOf(store.ReadBackgroundEntries()));
@@ -168,7 +174,7 @@ Routine PkgInitialiser::Upgrade() {
 
 RoutineOf<bool> PkgInitialiser::Restore() {
     const auto reading =
-        OnPool([store = m_store, plan = m_plan] { plan->SetEntries(store.ReadBackgroundEntries()); });
+        Pool([store = m_store, plan = m_plan] { plan->SetEntries(store.ReadBackgroundEntries()); });
     try {
         co_await reading;
     } catch (const Error& error) {
@@ -186,21 +192,17 @@ Routine PkgInitialiser::CheckInstalledVersion() {
     m_status.SetStep(QL_STEP::CleanUpdateResCache);
     Entries fetched;
     if (!m_hasIndex) fetched = co_await FetchIndex(m_plan->package);
-    const auto wiping = OnPool([store = m_store] {
+    const auto wiping = Pool([store = m_store] {
         store.ForgetInstalled();
         HashUtil::DelAndCreateDir(store.UpdateFolder());
     });
     co_await wiping;
 
     const auto recording =
-        OnPool([store = m_store, plan = m_plan, hasIndex = m_hasIndex, fetched = std::move(fetched)] {
+        Pool([store = m_store, plan = m_plan, hasIndex = m_hasIndex, fetched = std::move(fetched)] {
             store.RecordInstalled(plan->package.resVer, WriteJson(hasIndex ? plan->entries : fetched));
         });
-    try {
-        co_await recording;
-    } catch (const Error& error) {
-        LogUtil::Exception(error);  // The game can run without the record, unless there is an update.
-    }
+    co_await recording;
     m_status.currentResVersion = m_plan->package.resVer;
 }
 
@@ -211,12 +213,12 @@ Routine PkgInitialiser::CheckForUpdate() {
     m_status.currentResVersion = m_plan->update.resVer;
     m_status.needUpdateAllSize = 0;
     m_status.downLoadedSize = 0;
-    const auto wiping = OnPool([store = m_store] { HashUtil::DelAndCreateDir(store.TempFolder()); });
+    const auto wiping = Pool([store = m_store] { HashUtil::DelAndCreateDir(store.TempFolder()); });
     co_await wiping;
 
     m_status.SetStep(QL_STEP::GetUpdateResLst);
     Entries index = co_await FetchIndex(m_plan->update);
-    const auto comparing = OnPool([store = m_store, plan = m_plan, index = std::move(index)]() mutable {
+    const auto comparing = Pool([store = m_store, plan = m_plan, index = std::move(index)]() mutable {
         return QueueChanged(*plan, std::move(index), TableOf(store.ReadInstalledList()));
     });
     m_status.needUpdateAllSize = co_await comparing;
@@ -230,7 +232,7 @@ RoutineOf<PkgInitialiser::Entries> PkgInitialiser::FetchIndex(UpdatePkgInfo pack
 Routine PkgInitialiser::FetchEntries() {
     Entries index = co_await FetchIndex(m_plan->package);
     const auto listing =
-        OnPool([plan = m_plan, index = std::move(index)]() mutable { plan->SetEntries(std::move(index)); });
+        Pool([plan = m_plan, index = std::move(index)]() mutable { plan->SetEntries(std::move(index)); });
     co_await listing;
     m_hasIndex = true;
 }
@@ -238,8 +240,8 @@ Routine PkgInitialiser::FetchEntries() {
 Routine PkgInitialiser::CheckFiles(EntryCheck check, bool showsProgress) {
     // The pass stops once nobody holds its counter, so that a quit need not wait for the hashing.
     const auto checked = std::make_shared<std::atomic<size_t>>(0);
-    const auto checking = OnPool([check = std::move(check), plan = m_plan, folder = m_store.PackageFolder(),
-                                  counter = std::weak_ptr(checked)] {
+    const auto checking = Pool([check = std::move(check), plan = m_plan, folder = m_store.PackageFolder(),
+                                counter = std::weak_ptr(checked)] {
         for (DLResInfo& entry : plan->entries) {
             if (const std::string path = folder + "/" + entry.fn; files::SizeOf(path)) check(entry, path);
             const auto count = counter.lock();
@@ -260,7 +262,7 @@ Routine PkgInitialiser::CheckFiles(EntryCheck check, bool showsProgress) {
 
 Routine PkgInitialiser::QueueMissing(std::vector<std::string> order) {
     const auto ordering =
-        OnPool([plan = m_plan, order = std::move(order)] { return MissingInOrder(*plan, order); });
+        Pool([plan = m_plan, order = std::move(order)] { return MissingInOrder(*plan, order); });
     const std::vector<DLResInfo*> missing = co_await ordering;
     size_t tests = 0;
     for (DLResInfo* entry : missing) {

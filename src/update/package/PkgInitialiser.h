@@ -24,6 +24,9 @@ public:
     /// From fetching the descriptor to CheckUpdateFinish. False when it has dropped a saved state that was
     /// no use, and must be run anew. Any other failure is an exception.
     vantor::RoutineOf<bool> Run();
+    /// Expires once this run is gone and none of its work on the pool is left; until then that work may
+    /// still hash, delete and write files in the folders.
+    std::weak_ptr<const void> PoolWork() const { return m_poolToken; }
 
 private:
     using Entries = std::vector<DLResInfo>;
@@ -41,12 +44,16 @@ private:
     vantor::Routine CheckFiles(EntryCheck check, bool showsProgress);
     /// Queues the entries that are neither present nor shipped; those named in `order` come first.
     vantor::Routine QueueMissing(std::vector<std::string> order);
+    /// OnPool, with work that PoolWork counts.
+    template <class Work>
+    auto Pool(Work work) const;
 
     const Inputs& m_inputs;
     const PkgStore m_store;
     PkgStatus& m_status;
     const std::shared_ptr<PkgPlan> m_plan;  ///< Shared with pool work, which may outlive the routine.
     bool m_hasIndex = false;
+    const std::shared_ptr<const bool> m_poolToken = std::make_shared<const bool>();
 };
 
 /// Whether a part of the new version is greater than that part of the old. One that is missing or no

@@ -30,7 +30,7 @@ enum class QL_STEP {
     BeginUpdateResBegin,
     BeginUpdateLocalResLst,
     UpdateLocalResLstSuccess,
-    ResUpdateResFail,  ///< Never entered.
+    ResUpdateResFail,  ///< The CDN keeps answering without an entry of the update.
     ResUpdateSuccess,
     // The background download.
     StartBgDL,
