@@ -86,6 +86,32 @@ public static class Crossing {
         Throws<MissingObjectException>("destroyed", () => curve.Evaluate(1));
     }
 
+    public static void DictionariesThatNativeCodeKeepsAreLive() {
+        var provider = new UILabelStrDicDataProvider();
+        UILabelStrDicDataProvider.Load("7\tseven\n8\teight\n");
+        NativeDictionary<int, string> cache = provider.GetData();
+        cache[7] = "sieben";
+        cache.Remove(8);
+        cache.Add(9, null);
+        Same($"{provider.GetDataById(7)} {provider.GetDataById(9) == null} {cache.Count} {cache.ContainsKey(8)}", "sieben True 2 False");
+        Throws<ArgumentException>("already", () => cache.Add(7, "seven"));
+        Throws<KeyNotFoundException>("8", () => Same(cache[8], ""));
+        cache.Clear();
+        UILabelStrDicDataProvider.GetStrDictionFromHotFix = id => "asked for " + id;
+        Same(provider.GetDataById(7), "asked for 7");
+
+        var templates = Language.PrefabLangInfoMgr.Inst;
+        templates.mPrefabInfoDict = new Dictionary<string, Language.PrefabLangInfo> { { "UI/Bag", new Language.PrefabLangInfo("Bag", "UI/Bag") } };
+        templates.mPrefabInfoDict["UI/Shop"] = new Language.PrefabLangInfo("Shop", "UI/Shop");
+        templates.mPrefabInfoDict["UI/Bag"].name = "Satchel";
+        foreach (var pair in templates.mPrefabInfoDict) {
+            if (pair.Key == "UI/Shop") templates.mPrefabInfoDict.Remove(pair.Key);
+        }
+        Same(string.Join(",", templates.mPrefabInfoDict.Values.Select(template => template.name)), "Satchel");
+        templates.Dispose();
+        Same(templates.mPrefabInfoDict.Count, 0);
+    }
+
     public static void AnyValuesComeBackAsTheyWent() {
         Probe probe = NewProbe();
         foreach (object value in new object[] { null, 5, 2.5f, "text", Mood.Wild, Vector3.Up, probe, new Ticket(),
