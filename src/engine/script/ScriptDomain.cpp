@@ -193,6 +193,17 @@ std::unique_ptr<ScriptIterator> ScriptDomain::Adapt(std::shared_ptr<ScriptObject
     return m_iteratorAdaptor(std::move(iterator));
 }
 
+std::unique_ptr<ScriptComparable> ScriptDomain::AdaptComparable(
+    std::shared_ptr<ScriptObject> comparable) const {
+    if (!m_comparableAdaptor) throw Error("no adaptor is registered for script comparables");
+    return m_comparableAdaptor(std::move(comparable));
+}
+
+std::unique_ptr<ScriptComparer> ScriptDomain::AdaptComparer(std::shared_ptr<ScriptObject> comparer) const {
+    if (!m_comparerAdaptor) throw Error("no adaptor is registered for script comparers");
+    return m_comparerAdaptor(std::move(comparer));
+}
+
 void ScriptDomain::RegisterValueBinder(const TypeInfo& type, std::span<const char* const> slots) const {
     MonoClass* bound = managed::ClassOf(type);
     for (size_t slot = 0; slot < slots.size(); ++slot) {

@@ -39,6 +39,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Compiled" : "Interpreted");
     });
 
+TEST_F(ScriptTest, NativeCodeComparesThroughTheScriptsComparersAndComparables) {
+    GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
+    const ScriptDomain& domain = *ScriptDomain::Current();
+    EXPECT_EQ(domain.AdaptComparer(domain.MakeObject("Crossing/ByLength"))
+                  ->Compare(std::string("abc"), std::string("d")),
+              2);
+    EXPECT_EQ(domain.AdaptComparer(domain.MakeObject("Crossing/Ranked"))->Compare(1, 2), -1);
+    EXPECT_EQ(domain.AdaptComparable(domain.MakeObject("Crossing/Ranked"))->CompareTo(4), 8);
+}
+
 TEST_F(ScriptTest, EveryCallbackTypeThatTheScriptSeesIsRegistered) {
     GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
     for (const auto& [name, type] : ScriptView::Get().callbacks) {

@@ -249,10 +249,15 @@ public static class Crossing {
         public int CompareTo(object other) => 1;
     }
 
+    class ByLength : IComparer<object> {
+        int IComparer<object>.Compare(object a, object b) => ((string)a).Length - ((string)b).Length;
+    }
+
     public static void Adaptors() {
         Same(new ICompareAdapter.Adaptor(new Ranked()).CompareTo(4), 8);
         Same(new ICompareAdapter.Adaptor(new Comparable()).CompareTo(4), -1);
-        Throws<NativeException>("not implemented", () => new InterpreterTypeICompareAdapter.Adaptor(new Ranked()).Compare(1, 2));
+        Same(new InterpreterTypeICompareAdapter.Adaptor(new ByLength()).Compare("abc", "d"), 2);
+        Same(new InterpreterTypeICompareAdapter.Adaptor(new Ranked()).Compare(1, 2), -1);
         var hollow = new CoroutineAdapter.Adaptor(new Ranked());
         hollow.Dispose();
         Same($"{hollow.MoveNext()} {hollow.Current == null} {hollow}", "False True Crossing+Ranked");
