@@ -164,6 +164,9 @@ std::shared_ptr<ScriptDomain> ScriptDomain::Start(const Options& options) {
         throw Error("{} was not generated for this program", path);
     }
     managed::HostImage() = image;
+    // The runtime would take the console's encoding from a locale that the program never sets, and so
+    // write all but ASCII as "?".
+    managed::InvokeStatic(managed::HostMethod("WriteConsoleAsUtf8"), {});
     return domain;
 }
 

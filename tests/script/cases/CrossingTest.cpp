@@ -49,6 +49,13 @@ TEST_F(ScriptTest, NativeCodeComparesThroughTheScriptsComparersAndComparables) {
     EXPECT_EQ(domain.AdaptComparable(domain.MakeObject("Crossing/Ranked"))->CompareTo(4), 8);
 }
 
+TEST_F(ScriptTest, TheScriptsConsoleWritesUtf8) {
+    GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
+    testing::internal::CaptureStdout();
+    ScriptDomain::Current()->InvokeStatic("Crossing", "WriteToTheConsole");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "中文 and ✓\n");
+}
+
 TEST_F(ScriptTest, EveryCallbackTypeThatTheScriptSeesIsRegistered) {
     GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
     for (const auto& [name, type] : ScriptView::Get().callbacks) {

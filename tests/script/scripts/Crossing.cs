@@ -311,6 +311,9 @@ public static class Crossing {
         Throws<NativeException>("parse error", () => Json.Read<Hero>("{"));
     }
 
+    /// <summary>For a test that reads the process's standard output.</summary>
+    public static void WriteToTheConsole() => Console.WriteLine("中文 and ✓");
+
     public static void TheLogReachesItsHandlerButNotTheHandlersOwnLines() {
         var heard = new List<string>();
         LogLines.Written += (line, trace, level) => {

@@ -42,6 +42,7 @@ static unsafe partial class Native {
     // Native code calls the rest by name.
 
     static string GetFingerprint() => Fingerprint;
+    static void WriteConsoleAsUtf8() { Console.OutputEncoding = new System.Text.UTF8Encoding(false); }
     static bool AreEqual(object a, object b) => a.Equals(b);
     static bool Holds(Until until) => until.condition();
     static Type[] TypesOf(Assembly library) => library.GetTypes();
