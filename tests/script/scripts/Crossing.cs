@@ -108,6 +108,8 @@ public static class Crossing {
             if (pair.Key == "UI/Shop") templates.mPrefabInfoDict.Remove(pair.Key);
         }
         Same(string.Join(",", templates.mPrefabInfoDict.Values.Select(template => template.name)), "Satchel");
+        Throws<ArgumentNullException>("key", () => templates.mPrefabInfoDict[null] = null);
+        Throws<NotSupportedException>("", () => templates.mPrefabInfoDict.Keys.Clear());
         templates.Dispose();
         Same(templates.mPrefabInfoDict.Count, 0);
     }

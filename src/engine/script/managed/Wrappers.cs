@@ -169,8 +169,9 @@ public sealed class NativeDictionary<K, V> : Record, IDictionary<K, V>, INativeD
         else Native.MapClear(this);
     }
 
-    public ICollection<K> Keys => Snapshot().ConvertAll(pair => pair.Key);
-    public ICollection<V> Values => Snapshot().ConvertAll(pair => pair.Value);
+    // Copies, as the enumeration is, which cannot be changed.
+    public ICollection<K> Keys => Snapshot().ConvertAll(pair => pair.Key).AsReadOnly();
+    public ICollection<V> Values => Snapshot().ConvertAll(pair => pair.Value).AsReadOnly();
 
     void ICollection<KeyValuePair<K, V>>.Add(KeyValuePair<K, V> pair) => Add(pair.Key, pair.Value);
 
