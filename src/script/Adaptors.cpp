@@ -27,8 +27,10 @@ int ICompareAdapter::Adaptor::CompareTo(const Any& other) {
     return order ? order->As<int>() : -1;
 }
 
-int InterpreterTypeICompareAdapter::Adaptor::Compare(const Any&, const Any&) const {
-    throw vantor::Error("comparing through a script comparer is not implemented");
+int InterpreterTypeICompareAdapter::Adaptor::Compare(const Any& a, const Any& b) {
+    const Any pair[] = {a, b};
+    const auto order = m_compare.Call(*instance, pair);
+    return order ? order->As<int>() : -1;
 }
 
 namespace {

@@ -53,23 +53,26 @@ struct CoroutineAdapter {
 
 /// Compares through the script's method "Compare", not "CompareTo"; without it the answer is -1.
 struct ICompareAdapter {
-    class Adaptor : public ScriptAdaptor {
+    class Adaptor : public vantor::ScriptComparable, public ScriptAdaptor {
     public:
         using ScriptAdaptor::ScriptAdaptor;
 
-        int CompareTo(const vantor::Any& other);
+        int CompareTo(const vantor::Any& other) override;
 
     private:
         Method m_compare{1, "Compare"};
     };
 };
 
-/// Lets a script comparer be held. Comparing through it is not supported.
+/// Orders two script objects through the script comparer's "Compare"; without it the answer is -1.
 struct InterpreterTypeICompareAdapter {
-    class Adaptor : public ScriptAdaptor {
+    class Adaptor : public vantor::ScriptComparer, public ScriptAdaptor {
     public:
         using ScriptAdaptor::ScriptAdaptor;
 
-        int Compare(const vantor::Any& a, const vantor::Any& b) const;
+        int Compare(const vantor::Any& a, const vantor::Any& b) override;
+
+    private:
+        Method m_compare{2, "Compare", "System.Collections.Generic.IComparer<object>.Compare"};
     };
 };

@@ -64,6 +64,11 @@ void GameLoadBase::LoadByReflection(vantor::ByteView library) {
 void GameLoadBase::InitInterpreter(ScriptDomain& domain) {
     domain.RegisterIteratorAdaptor(
         [](auto iterator) { return std::make_unique<CoroutineAdapter::Adaptor>(std::move(iterator)); });
+    domain.RegisterComparableAdaptor(
+        [](auto comparable) { return std::make_unique<ICompareAdapter::Adaptor>(std::move(comparable)); });
+    domain.RegisterComparerAdaptor([](auto comparer) {
+        return std::make_unique<InterpreterTypeICompareAdapter::Adaptor>(std::move(comparer));
+    });
     RegisterBinder<Vector3Binder>(domain);
     RegisterBinder<QuaternionBinder>(domain);
     RegisterBinder<Vector2Binder>(domain);

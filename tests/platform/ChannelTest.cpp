@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "engine/app/App.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/io/Files.h"
 #include "engine/render/Texture.h"
 #include "platform/QKDot.h"
@@ -6,6 +9,7 @@
 #include "platform/ios/IOSNative.h"
 #include "platform/services/PushNotificationConnector.h"
 #include "platform/services/TakePhotoConnector.h"
+#include "startup/VantorInvoke.h"
 #include "support/drawing/DrawingTest.h"
 #include "support/web/TestServer.h"
 
@@ -67,6 +71,29 @@ TEST_F(IosTest, OperationsReachTheNativeFunctions) {
     TestBuildFlags().IsVANTOR_IOS = true;
     ChanConnector::ExitGame();
     EXPECT_TRUE(App::IsQuitting());
+}
+
+TEST_F(IosTest, TheIosSidesAnswersFromAnotherThreadReachTheReceiversInTheNextFrame) {
+    AddManager(tips)->Add<VantorInvoke>();
+    std::string login;
+    bool isOnMainThread = false;
+    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_SDKLoginSuccess,
+                                                   GfxMyEventHandler<std::string>([&](std::string text) {
+                                                       login = text;
+                                                       isOnMainThread = FrameLoop::IsMainThread();
+                                                   }));
+    std::thread([] {
+        VantorPostMessage("GameManagerObject", "onGetDeviceId", "设备-7");
+        VantorPostMessage("GameManagerObject", "SDKLoginSuccess", R"({"uid": "7"})");
+        VantorPostMessage("GameManagerObject", "onGetIdfa", nullptr);
+    }).join();
+    EXPECT_EQ(GfxLogicBrige::Instance().DeviceId, std::nullopt);
+
+    world.Step();
+    EXPECT_EQ(GfxLogicBrige::Instance().DeviceId, "设备-7");
+    EXPECT_EQ(GfxLogicBrige::Instance().Idfa, "");
+    EXPECT_EQ(login, R"({"uid": "7"})");
+    EXPECT_TRUE(isOnMainThread);
 }
 
 TEST_F(SdkTest, WithoutAnImplementationEverythingGivesItsDefaultAndTheDesktopAnswersWithTips) {

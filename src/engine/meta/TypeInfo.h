@@ -113,6 +113,11 @@ struct TypeInfo {
         void (*clear)(void* map);
         void (*set)(void* map, const void* key, const void* element);
         void (*forEach)(const void* map, const std::function<void(const void* key, const void* element)>&);
+        size_t (*size)(const void* map);
+        /// Copies the element into `element`; false when there is none for the key.
+        bool (*find)(const void* map, const void* key, void* element);
+        /// False when there was none for the key.
+        bool (*erase)(void* map, const void* key);
     };
     struct SharedOperations {
         std::shared_ptr<void> (*get)(const void* pointer);

@@ -150,6 +150,17 @@ struct MapTypeMaker {
             },
             [](const void* map, const std::function<void(const void*, const void*)>& visit) {
                 for (const auto& [key, element] : *static_cast<const Map*>(map)) visit(&key, &element);
+            },
+            [](const void* map) { return static_cast<const Map*>(map)->size(); },
+            [](const void* map, const void* key, void* element) {
+                const Map& pairs = *static_cast<const Map*>(map);
+                const auto found = pairs.find(*static_cast<const Key*>(key));
+                if (found == pairs.end()) return false;
+                *static_cast<Element*>(element) = found->second;
+                return true;
+            },
+            [](void* map, const void* key) {
+                return static_cast<Map*>(map)->erase(*static_cast<const Key*>(key)) > 0;
             }};
         TypeInfo& info = NewValueType<Map>(TypeKind::Map, {}, &TypeOf<Element>());
         info.key = &TypeOf<Key>();

@@ -95,9 +95,13 @@ Instance* View(const Entry& entry, Instance* wrapper, void* self, void* const* a
     if (type.kind == TypeKind::Class) return Wrap({&type, nullptr, locate}, ClassOf(type));
 
     static MethodHandle* const kListClass = HostMethod("NativeListOf");
-    auto* listType = reinterpret_cast<MonoReflectionType*>(
-        InvokeStatic(kListClass, {TypeObjectOf(ClassOf(*type.element))}));
-    return Wrap({&type, nullptr, locate}, mono_class_from_mono_type(mono_reflection_type_get_type(listType)));
+    static MethodHandle* const kDictionaryClass = HostMethod("NativeDictionaryOf");
+    Instance* const element = TypeObjectOf(ClassOf(*type.element));
+    auto* viewType = reinterpret_cast<MonoReflectionType*>(
+        type.kind == TypeKind::Map
+            ? InvokeStatic(kDictionaryClass, {TypeObjectOf(ClassOf(*type.key)), element})
+            : InvokeStatic(kListClass, {element}));
+    return Wrap({&type, nullptr, locate}, mono_class_from_mono_type(mono_reflection_type_get_type(viewType)));
 }
 
 /// Runs an entry whose arguments are native values by now.
@@ -224,6 +228,7 @@ Instance* CallCallback(Instance* wrapper, Instance* all) {
     });
 }
 
+/// A live list or map.
 template <class Work>
 auto WithList(Instance* wrapper, Work work) {
     return AtTheBorder([&] {
@@ -259,6 +264,51 @@ void ListSet(Instance* wrapper, int index, Instance* value) {
 
 void ListShorten(Instance* wrapper, int count) {
     WithList(wrapper, [&](const TypeInfo& type, void* list) { type.list->resize(list, count); });
+}
+
+int MapCount(Instance* wrapper) {
+    return WithList(wrapper,
+                    [](const TypeInfo& type, void* map) { return static_cast<int>(type.map->size(map)); });
+}
+
+Instance* MapFind(Instance* wrapper, Instance* key, MonoBoolean* isFound) {
+    return WithList(wrapper, [&](const TypeInfo& type, void* map) -> Instance* {
+        Slot keySlot, elementSlot;
+        void* element = elementSlot.Fill(*type.element, type.element->construct);
+        *isFound = type.map->find(map, Convert(*type.key, key, keySlot), element);
+        return *isFound ? ToScript(*type.element, element) : nullptr;
+    });
+}
+
+void MapSet(Instance* wrapper, Instance* key, Instance* value) {
+    WithList(wrapper, [&](const TypeInfo& type, void* map) {
+        Slot keySlot, elementSlot;
+        type.map->set(map, Convert(*type.key, key, keySlot), Convert(*type.element, value, elementSlot));
+    });
+}
+
+MonoBoolean MapRemove(Instance* wrapper, Instance* key) {
+    return WithList(wrapper, [&](const TypeInfo& type, void* map) {
+        Slot slot;
+        return type.map->erase(map, Convert(*type.key, key, slot));
+    });
+}
+
+void MapClear(Instance* wrapper) {
+    WithList(wrapper, [](const TypeInfo& type, void* map) { type.map->clear(map); });
+}
+
+/// Keys and elements in turn.
+Instance* MapPairs(Instance* wrapper) {
+    return WithList(wrapper, [](const TypeInfo& type, void* map) {
+        Instance* pairs = NewArray(2 * type.map->size(map));
+        size_t count = 0;
+        type.map->forEach(map, [&](const void* key, const void* element) {
+            SetElement(pairs, count++, ToScript(*type.key, key));
+            SetElement(pairs, count++, ToScript(*type.element, element));
+        });
+        return pairs;
+    });
 }
 
 MonoBoolean IsAlive(Instance* wrapper) {
@@ -329,6 +379,12 @@ void AddInternalCalls() {
     Add("ListGet", ListGet);
     Add("ListSet", ListSet);
     Add("ListShorten", ListShorten);
+    Add("MapCount", MapCount);
+    Add("MapFind", MapFind);
+    Add("MapSet", MapSet);
+    Add("MapRemove", MapRemove);
+    Add("MapClear", MapClear);
+    Add("MapPairs", MapPairs);
     Add("IsAlive", IsAlive);
     Add("Wrap", WrapId);
     Add("Release", Release);

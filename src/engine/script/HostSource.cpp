@@ -45,8 +45,12 @@ std::string ListName(const TypeInfo& type, std::string_view family) {
 }
 
 std::string ResultName(const Entry& entry) {
-    return entry.isLive ? ListName(*entry.result, "Vantor.NativeList")
-                        : ScriptView::SourceName(*entry.result);
+    const TypeInfo& type = *entry.result;
+    if (entry.isLive && type.kind == TypeKind::Map) {
+        return fmt::format("global::Vantor.NativeDictionary<{}, {}>", ScriptView::SourceName(*type.key),
+                           ScriptView::SourceName(*type.element));
+    }
+    return entry.isLive ? ListName(type, "Vantor.NativeList") : ScriptView::SourceName(type);
 }
 
 std::vector<Parameter> ParametersOf(const Entry& entry) {

@@ -164,6 +164,9 @@ std::shared_ptr<ScriptDomain> ScriptDomain::Start(const Options& options) {
         throw Error("{} was not generated for this program", path);
     }
     managed::HostImage() = image;
+    // The runtime would take the console's encoding from a locale that the program never sets, and so
+    // write all but ASCII as "?".
+    managed::InvokeStatic(managed::HostMethod("WriteConsoleAsUtf8"), {});
     return domain;
 }
 
@@ -191,6 +194,17 @@ void ScriptDomain::CheckCanConvert(const TypeInfo& callback) const {
 std::unique_ptr<ScriptIterator> ScriptDomain::Adapt(std::shared_ptr<ScriptObject> iterator) const {
     if (!m_iteratorAdaptor) throw Error("no adaptor is registered for script iterators");
     return m_iteratorAdaptor(std::move(iterator));
+}
+
+std::unique_ptr<ScriptComparable> ScriptDomain::AdaptComparable(
+    std::shared_ptr<ScriptObject> comparable) const {
+    if (!m_comparableAdaptor) throw Error("no adaptor is registered for script comparables");
+    return m_comparableAdaptor(std::move(comparable));
+}
+
+std::unique_ptr<ScriptComparer> ScriptDomain::AdaptComparer(std::shared_ptr<ScriptObject> comparer) const {
+    if (!m_comparerAdaptor) throw Error("no adaptor is registered for script comparers");
+    return m_comparerAdaptor(std::move(comparer));
 }
 
 void ScriptDomain::RegisterValueBinder(const TypeInfo& type, std::span<const char* const> slots) const {

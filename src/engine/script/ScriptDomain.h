@@ -28,6 +28,24 @@ public:
     virtual void Dispose() = 0;
 };
 
+/// A script object that native code compares with others.
+class ScriptComparable {
+public:
+    virtual ~ScriptComparable() = default;
+
+    /// Below 0 when the object comes before `other`, 0 when level, above 0 when after.
+    virtual int CompareTo(const Any& other) = 0;
+};
+
+/// A script object that native code orders script objects by.
+class ScriptComparer {
+public:
+    virtual ~ScriptComparer() = default;
+
+    /// Below 0 when `a` comes before `b`, 0 when level, above 0 when after.
+    virtual int Compare(const Any& a, const Any& b) = 0;
+};
+
 /// The managed runtime and the script libraries in it. A process starts it once and keeps it to its
 /// end. Main thread only.
 ///
@@ -45,7 +63,9 @@ public:
         std::string debugAddress;
     };
 
-    using IteratorAdaptor = std::function<std::unique_ptr<ScriptIterator>(std::shared_ptr<ScriptObject>)>;
+    template <class Interface>
+    using Adaptor = std::function<std::unique_ptr<Interface>(std::shared_ptr<ScriptObject>)>;
+    using IteratorAdaptor = Adaptor<ScriptIterator>;
 
     /// A later call gives the same domain, and is an Error when it asks for another mode.
     static std::shared_ptr<ScriptDomain> Start(const Options& options);
@@ -69,6 +89,14 @@ public:
     /// Lets script iterators run as routines.
     void RegisterIteratorAdaptor(IteratorAdaptor adaptor) { m_iteratorAdaptor = std::move(adaptor); }
     std::unique_ptr<ScriptIterator> Adapt(std::shared_ptr<ScriptObject> iterator) const;
+    /// Lets native code compare script objects that compare themselves, and order by script comparers.
+    void RegisterComparableAdaptor(Adaptor<ScriptComparable> adaptor) {
+        m_comparableAdaptor = std::move(adaptor);
+    }
+    void RegisterComparerAdaptor(Adaptor<ScriptComparer> adaptor) { m_comparerAdaptor = std::move(adaptor); }
+    /// Each is an Error when its adaptor is not registered.
+    std::unique_ptr<ScriptComparable> AdaptComparable(std::shared_ptr<ScriptObject> comparable) const;
+    std::unique_ptr<ScriptComparer> AdaptComparer(std::shared_ptr<ScriptObject> comparer) const;
     /// Confirms that both sides hold a value class as these floats in this order, since its values
     /// cross as they are and the script computes on them itself.
     void RegisterValueBinder(const TypeInfo& type, std::span<const char* const> slots) const;
@@ -95,6 +123,8 @@ private:
     std::set<std::string, std::less<>> m_forms;
     std::set<std::string, std::less<>> m_convertors;
     IteratorAdaptor m_iteratorAdaptor;
+    Adaptor<ScriptComparable> m_comparableAdaptor;
+    Adaptor<ScriptComparer> m_comparerAdaptor;
 };
 
 }  // namespace vantor

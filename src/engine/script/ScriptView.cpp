@@ -86,6 +86,7 @@ std::string Spell(const TypeInfo& type, Spelling spelling) {
 
 bool CanBeLive(const TypeInfo& type) {
     if (type.kind == TypeKind::List) return !ScriptView::IsBytes(type) && type.element->kind != TypeKind::Any;
+    if (type.kind == TypeKind::Map) return true;
     return type.kind == TypeKind::Class && type.style == ClassStyle::Plain;
 }
 

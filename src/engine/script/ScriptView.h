@@ -22,7 +22,7 @@ public:
         std::vector<Function::Parameter> parameters;
         const TypeInfo* result;
         bool isStatic;
-        /// Its result is a list or class that the script gets a view of, not a copy.
+        /// Its result is a list, map or class that the script gets a view of, not a copy.
         bool isLive = false;
         /// Nothing needs converting: the script's own values can be used where they lie.
         bool isPlain = false;

@@ -101,6 +101,11 @@
     FUNCTION(_isRecordPermissionGranted, ())                     \
     FUNCTION(_showPoorPowerAlert, ())
 
+/// The iOS side's way back: a message to the scene object of that name, for its receiver `method`, with one
+/// text. Any thread may call it; the receiver runs on the main thread in the next frame. A null pointer
+/// stands for an empty text.
+extern "C" void VantorPostMessage(const char* objectName, const char* method, const char* text);
+
 #define ORVALEN_DECLARE_IOS_COMMAND(name, parameters) extern "C" void name parameters;
 #define ORVALEN_DECLARE_IOS_QUESTION(name, parameters) extern "C" bool name parameters;
 ORVALEN_IOS_COMMANDS(ORVALEN_DECLARE_IOS_COMMAND)

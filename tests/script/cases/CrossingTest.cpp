@@ -29,14 +29,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      "ObjectsKeepOneIdentityAndEqualNullOnceDestroyed",
                                      "EachSideKeepsWhatTheOtherHoldsAndLetsGoOfTheRest", "Callbacks",
                                      "BadArgumentsAreErrorsThatTheScriptCanCatch", "IteratorsRunAsRoutines",
-                                     "Adaptors", "OtherThreadsRunButMayNotUseTheEngine",
-                                     "VectorsAgreeWithTheEngine", "JsonReadsIntoScriptClasses",
+                                     "DictionariesThatNativeCodeKeepsAreLive", "Adaptors",
+                                     "OtherThreadsRunButMayNotUseTheEngine", "VectorsAgreeWithTheEngine",
+                                     "JsonReadsIntoScriptClasses",
                                      "TheLogReachesItsHandlerButNotTheHandlersOwnLines",
                                      "TheScriptsTypesAreListedUntilTheDomainIsReset"),
                      testing::Bool()),
     [](const auto& info) {
         return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "Compiled" : "Interpreted");
     });
+
+TEST_F(ScriptTest, NativeCodeComparesThroughTheScriptsComparersAndComparables) {
+    GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
+    const ScriptDomain& domain = *ScriptDomain::Current();
+    EXPECT_EQ(domain.AdaptComparer(domain.MakeObject("Crossing/ByLength"))
+                  ->Compare(std::string("abc"), std::string("d")),
+              2);
+    EXPECT_EQ(domain.AdaptComparer(domain.MakeObject("Crossing/Ranked"))->Compare(1, 2), -1);
+    EXPECT_EQ(domain.AdaptComparable(domain.MakeObject("Crossing/Ranked"))->CompareTo(4), 8);
+}
+
+TEST_F(ScriptTest, TheScriptsConsoleWritesUtf8) {
+    GameLoadBase::LoadInterpreter(Built("Crossing.dll"));
+    testing::internal::CaptureStdout();
+    ScriptDomain::Current()->InvokeStatic("Crossing", "WriteToTheConsole");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "中文 and ✓\n");
+}
 
 TEST_F(ScriptTest, EveryCallbackTypeThatTheScriptSeesIsRegistered) {
     GameLoadBase::LoadInterpreter(Built("Crossing.dll"));

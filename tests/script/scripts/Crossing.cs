@@ -86,6 +86,34 @@ public static class Crossing {
         Throws<MissingObjectException>("destroyed", () => curve.Evaluate(1));
     }
 
+    public static void DictionariesThatNativeCodeKeepsAreLive() {
+        var provider = new UILabelStrDicDataProvider();
+        UILabelStrDicDataProvider.Load("7\tseven\n8\teight\n");
+        NativeDictionary<int, string> cache = provider.GetData();
+        cache[7] = "sieben";
+        cache.Remove(8);
+        cache.Add(9, null);
+        Same($"{provider.GetDataById(7)} {provider.GetDataById(9) == null} {cache.Count} {cache.ContainsKey(8)}", "sieben True 2 False");
+        Throws<ArgumentException>("already", () => cache.Add(7, "seven"));
+        Throws<KeyNotFoundException>("8", () => Same(cache[8], ""));
+        cache.Clear();
+        UILabelStrDicDataProvider.GetStrDictionFromHotFix = id => "asked for " + id;
+        Same(provider.GetDataById(7), "asked for 7");
+
+        var templates = Language.PrefabLangInfoMgr.Inst;
+        templates.mPrefabInfoDict = new Dictionary<string, Language.PrefabLangInfo> { { "UI/Bag", new Language.PrefabLangInfo("Bag", "UI/Bag") } };
+        templates.mPrefabInfoDict["UI/Shop"] = new Language.PrefabLangInfo("Shop", "UI/Shop");
+        templates.mPrefabInfoDict["UI/Bag"].name = "Satchel";
+        foreach (var pair in templates.mPrefabInfoDict) {
+            if (pair.Key == "UI/Shop") templates.mPrefabInfoDict.Remove(pair.Key);
+        }
+        Same(string.Join(",", templates.mPrefabInfoDict.Values.Select(template => template.name)), "Satchel");
+        Throws<ArgumentNullException>("key", () => templates.mPrefabInfoDict[null] = null);
+        Throws<NotSupportedException>("", () => templates.mPrefabInfoDict.Keys.Clear());
+        templates.Dispose();
+        Same(templates.mPrefabInfoDict.Count, 0);
+    }
+
     public static void AnyValuesComeBackAsTheyWent() {
         Probe probe = NewProbe();
         foreach (object value in new object[] { null, 5, 2.5f, "text", Mood.Wild, Vector3.Up, probe, new Ticket(),
@@ -223,10 +251,15 @@ public static class Crossing {
         public int CompareTo(object other) => 1;
     }
 
+    class ByLength : IComparer<object> {
+        int IComparer<object>.Compare(object a, object b) => ((string)a).Length - ((string)b).Length;
+    }
+
     public static void Adaptors() {
         Same(new ICompareAdapter.Adaptor(new Ranked()).CompareTo(4), 8);
         Same(new ICompareAdapter.Adaptor(new Comparable()).CompareTo(4), -1);
-        Throws<NativeException>("not implemented", () => new InterpreterTypeICompareAdapter.Adaptor(new Ranked()).Compare(1, 2));
+        Same(new InterpreterTypeICompareAdapter.Adaptor(new ByLength()).Compare("abc", "d"), 2);
+        Same(new InterpreterTypeICompareAdapter.Adaptor(new Ranked()).Compare(1, 2), -1);
         var hollow = new CoroutineAdapter.Adaptor(new Ranked());
         hollow.Dispose();
         Same($"{hollow.MoveNext()} {hollow.Current == null} {hollow}", "False True Crossing+Ranked");
@@ -279,6 +312,9 @@ public static class Crossing {
         Throws<FormatException>("Int64", () => Json.Read<Hero>("{\"id\": \"five\"}"));
         Throws<NativeException>("parse error", () => Json.Read<Hero>("{"));
     }
+
+    /// <summary>For a test that reads the process's standard output.</summary>
+    public static void WriteToTheConsole() => Console.WriteLine("中文 and ✓");
 
     public static void TheLogReachesItsHandlerButNotTheHandlersOwnLines() {
         var heard = new List<string>();

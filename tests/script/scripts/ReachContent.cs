@@ -174,6 +174,7 @@ public static class ReachContent {
         LanguageMgr.mCurLang = Is<LANGUAGE>(LanguageMgr.mCurLang);
         PrefabLangInfoMgr texts = Is<PrefabLangInfoMgr>(PrefabLangInfoMgr.Inst);
         texts.IsLoad = Is<bool>(texts.IsLoad);
+        texts.mPrefabInfoDict = Is<NativeDictionary<string, PrefabLangInfo>>(texts.mPrefabInfoDict);
         Is<Action>(texts.LoadPrefabLangInfo);
         Is<Action<string>>(texts.Load);
         Is<Action<TablesLoadTask>>(texts.OnLoadTable);
@@ -189,7 +190,7 @@ public static class ReachContent {
         UILabelStrDicDataProvider provider = Is<UILabelStrDicDataProvider>(UILabelStrDicDataProvider.Instance);
         Is<Func<IEnumerator>>(provider.StrDicDatatGet);
         Is<Func<int, string>>(provider.GetDataById);
-        Is<Dictionary<int, string>>(provider.GetData());
+        Is<NativeDictionary<int, string>>(provider.GetData());
         Is<bool>(UILabelStrDicDataProvider.IsFinishReadTables);
 
         // The shared state object.

@@ -832,7 +832,7 @@ public static class ReachUpdateNet {
         oQKDot.Init(default(string), default(string), default(string));
 
         // QKEvent
-        { Dictionary<string, int> v = QKEvent.EventNameToID; }
+        { NativeDictionary<string, int> v = QKEvent.EventNameToID; }
         { string v = QKEvent.EVENT_DEVICE_ACTIVATION; }
         { string v = QKEvent.EVENT_SHOWPRIVICE; }
         { string v = QKEvent.EVENT_SPLASH_STOP; }

@@ -29,6 +29,12 @@ static unsafe partial class Native {
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object ListGet(Record list, int index);
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void ListSet(Record list, int index, object value);
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void ListShorten(Record list, int count);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern int MapCount(Record map);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object MapFind(Record map, object key, out bool isFound);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void MapSet(Record map, object key, object value);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern bool MapRemove(Record map, object key);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern void MapClear(Record map);
+    [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object[] MapPairs(Record map);
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern object ParseJson(string text);
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern string WriteJson(object value);
     [MethodImpl(MethodImplOptions.InternalCall)] internal static extern string IndentJson(string text);
@@ -36,10 +42,12 @@ static unsafe partial class Native {
     // Native code calls the rest by name.
 
     static string GetFingerprint() => Fingerprint;
+    static void WriteConsoleAsUtf8() { Console.OutputEncoding = new System.Text.UTF8Encoding(false); }
     static bool AreEqual(object a, object b) => a.Equals(b);
     static bool Holds(Until until) => until.condition();
     static Type[] TypesOf(Assembly library) => library.GetTypes();
     static Type NativeListOf(Type element) => typeof(NativeList<>).MakeGenericType(element);
+    static Type NativeDictionaryOf(Type key, Type element) => typeof(NativeDictionary<,>).MakeGenericType(key, element);
     static object MakeObject(Type type) => Unwrapped(() => Activator.CreateInstance(type, true));
     static object CallByReflection(MethodInfo method, object self, object[] all) => Unwrapped(() => method.Invoke(self, all));
 
@@ -64,6 +72,7 @@ static unsafe partial class Native {
     }
 
     static object[] ElementsOf(object collection) {
+        if (collection is INativeDictionary view) return view.Pairs();
         var elements = new ArrayList();
         if (collection is IDictionary map) {
             foreach (DictionaryEntry entry in map) elements.AddRange(new[] { entry.Key, entry.Value });

@@ -113,6 +113,104 @@ public sealed class NativeList<T> : Record, IList<T>, INativeList {
     }
 }
 
+interface INativeDictionary {
+    /// <summary>Keys and elements in turn.</summary>
+    object[] Pairs();
+}
+
+/// <summary>A dictionary that lies in native code: what is done to it is done there.</summary>
+public sealed class NativeDictionary<K, V> : Record, IDictionary<K, V>, INativeDictionary {
+    readonly Dictionary<K, V> own;  // Set only on its way to being assigned to a native dictionary.
+
+    NativeDictionary(IDictionary<K, V> pairs) : base(default(Unbound)) { own = new Dictionary<K, V>(pairs); }
+
+    public static implicit operator NativeDictionary<K, V>(Dictionary<K, V> pairs) =>
+        pairs == null ? null : new NativeDictionary<K, V>(pairs);
+    public static implicit operator Dictionary<K, V>(NativeDictionary<K, V> pairs) =>
+        pairs == null ? null : new Dictionary<K, V>(pairs);
+
+    public int Count => own != null ? own.Count : Native.MapCount(this);
+    public bool IsReadOnly => false;
+
+    public V this[K key] {
+        get {
+            V value;
+            if (!TryGetValue(key, out value)) throw new KeyNotFoundException($"The key {key} is not in the dictionary.");
+            return value;
+        }
+        set {
+            if (own != null) own[Checked(key)] = value;
+            else Native.MapSet(this, Checked(key), value);
+        }
+    }
+
+    public bool TryGetValue(K key, out V value) {
+        if (own != null) return own.TryGetValue(Checked(key), out value);
+        bool isFound;
+        object element = Native.MapFind(this, Checked(key), out isFound);
+        value = isFound ? (V)element : default(V);
+        return isFound;
+    }
+
+    public bool ContainsKey(K key) {
+        V value;
+        return TryGetValue(key, out value);
+    }
+
+    public void Add(K key, V value) {
+        if (ContainsKey(key)) throw new ArgumentException($"The key {key} is in the dictionary already.", "key");
+        this[key] = value;
+    }
+
+    public bool Remove(K key) => own != null ? own.Remove(Checked(key)) : Native.MapRemove(this, Checked(key));
+
+    public void Clear() {
+        if (own != null) own.Clear();
+        else Native.MapClear(this);
+    }
+
+    // Copies, as the enumeration is, which cannot be changed.
+    public ICollection<K> Keys => Snapshot().ConvertAll(pair => pair.Key).AsReadOnly();
+    public ICollection<V> Values => Snapshot().ConvertAll(pair => pair.Value).AsReadOnly();
+
+    void ICollection<KeyValuePair<K, V>>.Add(KeyValuePair<K, V> pair) => Add(pair.Key, pair.Value);
+
+    bool ICollection<KeyValuePair<K, V>>.Contains(KeyValuePair<K, V> pair) {
+        V value;
+        return TryGetValue(pair.Key, out value) && EqualityComparer<V>.Default.Equals(value, pair.Value);
+    }
+
+    bool ICollection<KeyValuePair<K, V>>.Remove(KeyValuePair<K, V> pair) =>
+        ((ICollection<KeyValuePair<K, V>>)this).Contains(pair) && Remove(pair.Key);
+
+    public void CopyTo(KeyValuePair<K, V>[] array, int index) {
+        foreach (var pair in Snapshot()) array[index++] = pair;
+    }
+
+    // What it holds as the enumeration starts, so that the loop may change it.
+    public IEnumerator<KeyValuePair<K, V>> GetEnumerator() => Snapshot().GetEnumerator();
+    IEnumerator IEnumerable.GetEnumerator() => GetEnumerator();
+
+    object[] INativeDictionary.Pairs() {
+        if (own == null) return Native.MapPairs(this);
+        var pairs = new List<object>();
+        foreach (var pair in own) pairs.AddRange(new object[] { pair.Key, pair.Value });
+        return pairs.ToArray();
+    }
+
+    List<KeyValuePair<K, V>> Snapshot() {
+        object[] pairs = ((INativeDictionary)this).Pairs();
+        var all = new List<KeyValuePair<K, V>>(pairs.Length / 2);
+        for (int i = 0; i < pairs.Length; i += 2) all.Add(new KeyValuePair<K, V>((K)pairs[i], (V)pairs[i + 1]));
+        return all;
+    }
+
+    static K Checked(K key) {
+        if (key == null) throw new ArgumentNullException("key");
+        return key;
+    }
+}
+
 /// <summary>A native routine. Start it on a component, or yield it from another routine.</summary>
 sealed class NativeRoutine : Record, IEnumerator {
     bool wasYielded;
