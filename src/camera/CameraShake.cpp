@@ -66,7 +66,9 @@ void CameraLogic::BeginShakeCamera(int nCount, float fShakeInterval, float fPowe
 void CameraLogic::UpdateShake() {
     const float now = Clock::Time();
     if (now < m_fShakeStartTime) return;
-    if (now - m_fShakeStartTime > m_fShakTotolTime) {
+    // A shake of no interval has no length: it ends when it starts, also in the frame that began it,
+    // where no time has passed and its step would divide nothing by nothing.
+    if (now - m_fShakeStartTime > m_fShakTotolTime || !(m_fShakeInterval > 0)) {
         EndShakeCamera();
         return;
     }

@@ -125,10 +125,8 @@ void JoyStickLogic::OnFrame() {
         return;
     }
     if (GfxLogicBrige::Instance().MainPlayerDie) return;
-    if (m_Finger && !(m_Finger->Owner()->IsActive() && m_Finger->Enabled())) {
-        m_Finger->Owner()->SetActive(true);
-        m_Finger->SetEnabled(true);
-    }
+    // Only the recogniser is switched back on: a panel that the script hid stays hidden.
+    if (m_Finger && !(m_Finger->Owner()->IsActive() && m_Finger->Enabled())) m_Finger->SetEnabled(true);
     TestMouseDown();
     TestMouseDrag();
     TestMouseUp();
@@ -271,8 +269,7 @@ void JoyStickLogic::SteerOnLand(Vector2 direction) {
 
     if (std::abs(angle - lastThumbMakeMotionAngle) < MIN_CHANGE_MOTION_ANGLE && shared.IsMoving() &&
         lastMoveDestance > 0 && (player - lastMoveTarget).SquaredLength() > lastMoveDestance * 0.5f) {
-        _DragStopNextSkill();
-        return;
+        return;  // The step's one call of _DragStopNextSkill follows.
     }
     Vector3 target;
     if (!FindForwardPosit(player, steer, target)) return;

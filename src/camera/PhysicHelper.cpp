@@ -10,7 +10,7 @@ using vantor::Physics;
 using vantor::Ray;
 using vantor::RayHit;
 
-std::vector<vantor::Touch> PhysicHelper::GetTouchs() const {
+vantor::Array<vantor::Touch> PhysicHelper::GetTouchs() const {
     const auto touches = vantor::Input::Touches();
     return {touches.begin(), touches.end()};
 }
@@ -29,11 +29,10 @@ std::vector<vantor::TouchPhase>& PhysicHelper::GetTouchPhases() {
 }
 
 bool PhysicHelper::GetMouseButtonDown(int button) const {
-    if (button != 0 || !vantor::Input::CanHover()) return false;
-    for (const vantor::Touch& touch : vantor::Input::Touches()) {
-        if (touch.finger == 0 && touch.phase == vantor::TouchPhase::Began) return true;
-    }
-    return false;
+    constexpr vantor::Key kButtons[] = {vantor::Key::MouseLeft, vantor::Key::MouseRight,
+                                        vantor::Key::MouseMiddle};
+    if (button < 0 || button >= static_cast<int>(std::size(kButtons))) return false;
+    return vantor::Input::WasPressed(kButtons[button]);
 }
 
 Ray PhysicHelper::GetScreenPoint2Ray(Vector3 screenPosition) const {
@@ -41,13 +40,13 @@ Ray PhysicHelper::GetScreenPoint2Ray(Vector3 screenPosition) const {
     return camera ? camera->RayThrough(screenPosition.XY()) : Ray{};
 }
 
-std::vector<RayHit> PhysicHelper::RaycastAllOfRay(Ray through) const {
+vantor::Array<RayHit> PhysicHelper::RaycastAllOfRay(Ray through) const {
     std::vector<RayHit> hits;
     Physics::CastRayAll(through, Physics::kEndless, Physics::kUsualLayers, hits);
     return hits;
 }
 
-std::vector<RayHit> PhysicHelper::RaycastAll(Vector3 screenPosition) const {
+vantor::Array<RayHit> PhysicHelper::RaycastAll(Vector3 screenPosition) const {
     if (!vantor::InterfaceCamera::MainCamera()) return {};
     return RaycastAllOfRay(GetScreenPoint2Ray(screenPosition));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Array.h"
 #include "engine/device/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -15,16 +16,16 @@ public:
     static void Describe(vantor::Type<PhysicHelper>& type);
 
     int GetTouchCount() const { return vantor::Input::TouchCount(); }
-    std::vector<vantor::Touch> GetTouchs() const;
+    vantor::Array<vantor::Touch> GetTouchs() const;
     /// Screen pixels, z 0, in the touches' order.
     std::vector<Vector3>& GetTouchPoss();
     std::vector<vantor::TouchPhase>& GetTouchPhases();
     Vector3 GetInputMousePostion() const { return WithZ(vantor::Input::PointerPosition()); }
-    /// The left button is 0; there is no other.
+    /// Left 0, right 1, middle 2. On a phone the first finger on the screen is the left button.
     bool GetMouseButtonDown(int button) const;
     vantor::Ray GetScreenPoint2Ray(Vector3 screenPosition) const;
-    std::vector<vantor::RayHit> RaycastAll(Vector3 screenPosition) const;
-    std::vector<vantor::RayHit> RaycastAllOfRay(vantor::Ray ray) const;
+    vantor::Array<vantor::RayHit> RaycastAll(Vector3 screenPosition) const;
+    vantor::Array<vantor::RayHit> RaycastAllOfRay(vantor::Ray ray) const;
     std::vector<vantor::RayHit> GetRayHitsByCameraAndPos(vantor::Ref<vantor::Camera> camera,
                                                          Vector3 screenPosition) const;
     std::vector<vantor::Ref<vantor::SceneObject>>& GetGameObjectsByRayCastPos(Vector3 screenPosition);

@@ -313,12 +313,23 @@ TEST_F(FieldCameraTest, WithItsTargetGoneTheCameraStandsStillAndTakesCommandsQui
 }
 
 TEST_F(FieldCameraTest, AShakeOfNoIntervalEndsWithoutMovingTheCameraAway) {
+    const Vector3 settled{0, 1.83f + 8 * kSin15, -8 * kCos15};
     field->BeginShakeCamera(3, 0, 0.3f, CameraLogic::CameraShakeMode::Horizontal, 0.2f, 0, 1);
     world.Step(3);
     EXPECT_FALSE(field->m_bIsShaking);
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
-    EXPECT_THAT(mainCamera->GetTransform()->Position(),
-                IsNear(Vector3{0, 1.83f + 8 * kSin15, -8 * kCos15}, 2e-3f));
+    EXPECT_THAT(mainCamera->GetTransform()->Position(), IsNear(settled, 2e-3f));
+
+    // Begun within a frame, before the camera's late step: no game time passes in between, and an offset
+    // of nothing divided by nothing would not be finite.
+    world.StartRoutine([](Ref<CameraLogic> camera) -> Routine {
+        co_await NextFrame();
+        camera->BeginShakeCamera(3, 0, 0.3f, CameraLogic::CameraShakeMode::Horizontal, 0.2f, 0, 2);
+    }(field));
+    world.Step();
+    EXPECT_FALSE(field->m_bIsShaking);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(mainCamera->GetTransform()->Position(), IsNear(settled, 2e-3f));
 }
 
 }  // namespace

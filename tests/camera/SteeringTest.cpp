@@ -135,6 +135,22 @@ TEST_F(SteeringTest, WhileTheFieldCameraIsBusyTheStickIgnoresTouchesAndTheRecogn
     field->SetIsCameraMoving(false);
     world.Step();
     EXPECT_TRUE(gestures->Enabled());
+
+    gestures->Owner()->SetActive(false);
+    world.Step();
+    EXPECT_FALSE(gestures->Owner()->IsActiveSelf()) << "a panel that the script hid stays hidden";
+}
+
+TEST_F(SteeringTest, OnTheSameCourseFarFromItsTargetTheStickKeepsItAndCallsTheSkillHookOnce) {
+    interface->Press({-400, -200});
+    interface->Move({0, 55});
+    ASSERT_EQ(heard.landTargets.size(), 1u);
+    GfxLogicBrige::Instance().SetIsMoving(true);
+    const int stops = heard.stops;
+    world.Step();  // The finger holds still, and steers again.
+    EXPECT_EQ(heard.landTargets.size(), 1u);
+    EXPECT_EQ(heard.stops, stops + 1);
+    interface->Release();
 }
 
 TEST_F(SteeringTest, InTheSkyTheStickGivesACompassAngle) {

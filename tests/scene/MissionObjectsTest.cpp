@@ -142,14 +142,17 @@ TEST_F(MissionObjectsTest, BirdsFlyAwayAndComeBackOnlyWhileUnseen) {
     const auto birds = SceneObject::Create("Birds");
     const auto flock = SceneObject::Create("Flock");
     flock->GetTransform()->SetParent(birds->GetTransform());
+    const auto wing = SceneObject::Create("Body", flock->GetTransform());
+    const auto tip = SceneObject::Create("Arm", wing->GetTransform())->GetTransform();
     const auto animation = Animated(flock);
     const auto manager = birds->Add<MaQueManager>();
     world.Step();
     EXPECT_EQ(manager->disWithPlayer, 9);
     PlacePlayer({0, 0, 1});
-    world.StepFor(1);
+    world.StepFor(0.5f);
     EXPECT_TRUE(animation->IsPlaying("flyaway"));
-    world.StepFor(2.5f);
+    EXPECT_THAT(tip->LocalPosition(), IsNear(Vector3{-1, 0, 0}, 0.05f)) << "half way through the clip";
+    world.StepFor(3);
     EXPECT_FALSE(flock->IsActiveSelf());
 
     manager->isVisable = true;

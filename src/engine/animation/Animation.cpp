@@ -76,6 +76,13 @@ std::vector<std::string> Animation::ClipNames() const {
 }
 
 bool Animation::Play(const std::string& name) {
+    if (!GetClip(name)) return false;
+    m_queue.clear();
+    // The clip that plays goes on where it is, so that asking for it every frame lets it move.
+    return IsPlaying(name) || Restart(name);
+}
+
+bool Animation::Restart(const std::string& name) {
     const Ref<AnimationClip> played = GetClip(name);
     if (!played) return false;
     m_queue.clear();
@@ -92,7 +99,7 @@ bool Animation::Play() {
 
 bool Animation::PlayQueued(const std::string& name, QueueMode mode) {
     if (!GetClip(name)) return false;
-    if (mode == QueueMode::PlayNow || !m_isPlaying) return Play(name);
+    if (mode == QueueMode::PlayNow || !m_isPlaying) return Restart(name);
     m_queue.push_back(name);
     return true;
 }
@@ -114,7 +121,7 @@ void Animation::Advance(float seconds) {
             const std::string next = m_queue.front();
             const float over = m_time - length;
             m_queue.erase(m_queue.begin());
-            Play(next);
+            Restart(next);
             m_time = over;
             played = GetClip(next);
         } else if (played->wrapMode == WrapMode::Loop) {

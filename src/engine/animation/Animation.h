@@ -31,7 +31,8 @@ public:
     /// In the order they were added.
     std::vector<std::string> ClipNames() const;
 
-    /// From its start; false when there is no clip of that name.
+    /// From its start, or on from where it is when it already plays; false when there is no clip of that
+    /// name. Stop first to play it again from the start.
     bool Play(const std::string& name);
     /// The default clip.
     bool Play();
@@ -49,6 +50,8 @@ public:
     void Advance(float seconds);
 
 private:
+    /// From its start, in place of what plays and of the queue.
+    bool Restart(const std::string& name);
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;

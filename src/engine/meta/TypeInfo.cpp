@@ -43,7 +43,7 @@ std::string TypeInfo::DisplayName() const {
     switch (kind) {
         case TypeKind::Handle:
         case TypeKind::Shared: return element->DisplayName();
-        case TypeKind::List: return "list of " + element->DisplayName();
+        case TypeKind::List: return (isArray ? "array of " : "list of ") + element->DisplayName();
         case TypeKind::Map: return "map from " + key->DisplayName() + " to " + element->DisplayName();
         case TypeKind::Callback: return name.empty() ? "callback" : name;
         default: return name.empty() ? "undescribed type" : name;

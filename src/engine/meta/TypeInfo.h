@@ -36,7 +36,7 @@ enum class TypeKind : std::uint8_t {
     Class,
     Handle,    ///< Ref<element>
     Shared,    ///< std::shared_ptr<element>
-    List,      ///< std::vector<element>
+    List,      ///< std::vector<element>, or an Array<element> when `isArray`
     Map,       ///< std::map or std::unordered_map from `key` to `element`
     Callback,  ///< Callback<element(parameters...)>
     Any,
@@ -147,6 +147,7 @@ struct TypeInfo {
     std::string name;
     size_t size = 0;
     bool isForAnyThread = false;  ///< The script may use it off the main thread.
+    bool isArray = false;         ///< A List that the script sees as `element[]`.
 
     // Null where the type cannot do it.
     void (*construct)(void* storage) = nullptr;

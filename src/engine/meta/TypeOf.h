@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/base/Array.h"
 #include "engine/meta/TypeInfo.h"
 
 namespace vantor {
@@ -116,9 +117,9 @@ struct TypeMaker<std::shared_ptr<T>> {
     }
 };
 
-template <class T>
-struct TypeMaker<std::vector<T>> {
-    using List = std::vector<T>;
+template <class List>
+struct ListTypeMaker {
+    using T = typename List::value_type;
 
     static TypeInfo& Make() {
         static constexpr TypeInfo::ListOperations kOperations{
@@ -132,9 +133,15 @@ struct TypeMaker<std::vector<T>> {
             }};
         TypeInfo& info = NewValueType<List>(TypeKind::List, {}, &TypeOf<T>());
         info.list = &kOperations;
+        info.isArray = std::same_as<List, Array<T>>;
         return info;
     }
 };
+
+template <class T>
+struct TypeMaker<std::vector<T>> : ListTypeMaker<std::vector<T>> {};
+template <class T>
+struct TypeMaker<Array<T>> : ListTypeMaker<Array<T>> {};
 
 template <class Map>
 struct MapTypeMaker {

@@ -75,7 +75,7 @@ std::string Spell(const TypeInfo& type, Spelling spelling) {
         case TypeKind::Map:
             return SpellGeneric("System.Collections.Generic.Dictionary", {type.key, type.element}, spelling);
         case TypeKind::List:
-            if (ScriptView::IsBytes(type) || type.element->kind == TypeKind::Any)
+            if (ScriptView::IsBytes(type) || type.element->kind == TypeKind::Any || type.isArray)
                 return Spell(*type.element, spelling) + "[]";
             return SpellGeneric("System.Collections.Generic.List", {type.element}, spelling);
         default:
@@ -85,7 +85,8 @@ std::string Spell(const TypeInfo& type, Spelling spelling) {
 }
 
 bool CanBeLive(const TypeInfo& type) {
-    if (type.kind == TypeKind::List) return !ScriptView::IsBytes(type) && type.element->kind != TypeKind::Any;
+    if (type.kind == TypeKind::List)
+        return !ScriptView::IsBytes(type) && type.element->kind != TypeKind::Any && !type.isArray;
     if (type.kind == TypeKind::Map) return true;
     return type.kind == TypeKind::Class && type.style == ClassStyle::Plain;
 }

@@ -62,6 +62,7 @@ TEST_F(AnimationTest, AClipEndsHoldsOrLoopsAsItsWrapModeSays) {
     const auto animation = AddAnimation();
     for (const auto& [mode, isPlaying, x] : cases) {
         wave->wrapMode = mode;
+        animation->Stop();  // Else a clip that holds would go on from its end.
         animation->Play("wave");
         world.StepFor(1.25f);
         EXPECT_EQ(animation->IsPlaying("wave"), isPlaying) << static_cast<int>(mode);

@@ -42,6 +42,10 @@ VANTOR_TYPE(Probe, [](Type<Probe>& type) {
     type.Member("Pause", &Pause);
     type.Member(
         "Append", +[](std::vector<std::string>& list) { list.push_back("native"); });
+    type.Member(
+        "Twice", +[](Sighting sighting) {
+            return Array<Sighting>{sighting, {!sighting.isSure, sighting.what}};
+        });
     type.Extension(
         "TextAsHex", +[](Probe& self) { return text::ToHex(AsBytes(self.text)); });
     type.Extension(

@@ -78,6 +78,9 @@ public static class Crossing {
         var words = new List<string> { "script" };
         Probe.Append(words);
         Same(string.Join(",", words), "script,native");
+        Sighting[] both = Probe.Twice(new Sighting(true, probe.Transform));
+        Same(both.Length, 2);
+        Same(!both[1].isSure && both[1].what == probe.Transform, true);
         var flags = new byte[2];
         BitOperator.SetBitFlag(flags, 9, true);
         Same(flags[1], (byte)2);

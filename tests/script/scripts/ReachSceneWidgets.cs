@@ -257,18 +257,19 @@ public static class ReachSceneWidgets {
         callBack.TwistDel = callBack.PinchDel;
 
         var helper = new PhysicHelper();
-        Func<List<Touch>> touches = helper.GetTouchs;
+        Func<Touch[]> touches = helper.GetTouchs;
+        int lengths = helper.GetTouchs().Length + helper.RaycastAll(new Vector3()).Length;
         Func<NativeList<Vector3>> touchPositions = helper.GetTouchPoss;
         Func<Vector3> mouse = helper.GetInputMousePostion;
         Func<int, bool> button = helper.GetMouseButtonDown;
-        Func<Vector3, List<RayHit>> hits = helper.RaycastAll;
+        Func<Vector3, RayHit[]> hits = helper.RaycastAll;
         Func<Vector3, List<SceneObject>> objects = helper.GetGameObjectsByRayCastPos;
         Func<Vector3, Vector3, float, int, Vector3> cast = helper.PhysicsRayCast, ground = helper.GetOrgPosition;
         Func<Vector3, float, int, Vector3> sample = helper.SamplePosition;
         Func<int> touchCount = helper.GetTouchCount;
         Func<NativeList<TouchPhase>> phases = helper.GetTouchPhases;
         Func<Vector3, Ray> ray = helper.GetScreenPoint2Ray;
-        Func<Ray, List<RayHit>> rayHits = helper.RaycastAll;
+        Func<Ray, RayHit[]> rayHits = helper.RaycastAll;
         Func<Camera, Vector3, List<RayHit>> cameraHits = helper.GetRayHitsByCameraAndPos;
         RayHit lineHit;
         bool blocked = helper.PhysicCast(new Vector3(), new Vector3(), out lineHit, 1);

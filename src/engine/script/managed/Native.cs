@@ -62,6 +62,11 @@ static unsafe partial class Native {
 
     /// <summary>A list of the elements, or a dictionary of them as keys and values in turn.</summary>
     static object MakeCollection(Type type, object[] elements) {
+        if (type.IsArray) {
+            Array array = Array.CreateInstance(type.GetElementType(), elements.Length);
+            Array.Copy(elements, array, elements.Length);
+            return array;
+        }
         object collection = Activator.CreateInstance(type);
         if (collection is IDictionary map) {
             for (int i = 0; i < elements.Length; i += 2) map[elements[i]] = elements[i + 1];
