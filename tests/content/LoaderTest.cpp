@@ -112,6 +112,23 @@ TEST_F(LoaderTest, ADamagedParentFailsAndLetsItsDependenciesGo) {
     EXPECT_FALSE(Record("child"));
 }
 
+TEST_F(LoaderTest, AReadStoppedWithItsManagerFailsAndLetsGo) {
+    ShipGraph({{"parent", {"child"}}, {"child", {}}, {"later", {}}});
+    Load("child");
+    manager->LoadDelay = 100'000;
+    const SharedLoader parent = Request("parent");
+    world.Step(3);
+    ASSERT_EQ(parent->state, LoadState::State_Loading);
+
+    manager->Owner()->SetActive(false);
+    EXPECT_EQ(parent->state, LoadState::State_Error);
+    EXPECT_FALSE(manager->isCurrentLoading());
+    EXPECT_TRUE(parent->depLoaders[0]->CanRelease());
+    manager->Owner()->SetActive(true);
+    manager->LoadDelay = 0;
+    EXPECT_EQ(LoadText("later"), "later");
+}
+
 TEST_F(LoaderTest, LogsACycleAndStillUnloadsEverything) {
     ShipGraph({{"a", {"b", "a"}}, {"b", {"c"}}, {"c", {"a"}}});
     EXPECT_TRUE(Load("a", 0)->bundleInfo);

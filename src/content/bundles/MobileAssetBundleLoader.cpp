@@ -119,6 +119,13 @@ void MobileAssetBundleLoader::LoadBundle() {
 }
 
 Routine MobileAssetBundleLoader::Read([[maybe_unused]] SharedLoader self) {
+    // A routine that is stopped, as when the manager's object is deactivated, never comes back from its
+    // wait; its load fails then, or the manager would count it as loading for ever.
+    bool hasEnded = false;
+    const ScopeExit stopped([&] {
+        if (!hasEnded) Guarded("a stopped read of " + bundleName, [&] { End(nullptr, nullptr); });
+    });
+
     std::shared_ptr<Bundle> bundle;
     Ref<Object> preloaded;
     try {
@@ -128,7 +135,11 @@ Routine MobileAssetBundleLoader::Read([[maybe_unused]] SharedLoader self) {
     } catch (...) {
         Log::Caught("cannot open the bundle " + bundleName);
     }
+    hasEnded = true;
+    End(std::move(bundle), preloaded);
+}
 
+void MobileAssetBundleLoader::End(std::shared_ptr<Bundle> bundle, Ref<Object> preloaded) {
     // From here on the record's references hold the dependencies, or nothing does.
     for (const SharedLoader& dependency : depLoaders) dependency->DeCreaseLock();
     bundle ? Succeed(std::move(bundle), preloaded) : Fail();

@@ -31,6 +31,8 @@ private:
     vantor::Routine Delay();
     vantor::Ref<vantor::Object> Preload(vantor::Bundle& bundle, Source source) const;
 
+    /// With no bundle, a failure.
+    void End(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Succeed(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Fail();
     void OnBundleUnload();
