@@ -1,7 +1,6 @@
+#include "ContentBench.h"
 #include "content/tasks/AssetLoadTasks.h"
 #include "engine/io/Files.h"
-#include "support/Bench.h"
-#include "support/content/TestContent.h"
 
 using namespace vantor;
 
@@ -25,7 +24,7 @@ std::vector<AssetBundleData> Entries(int count, int dependencyCount) {
 /// A manager whose package ships kBundles small templates.
 Ref<AssetBundleManager> Manager() {
     static const auto manager = [] {
-        TestWorld& world = bench::World();
+        TestWorld& world = content_bench::World();
         const auto entries = Entries(kBundles, 0);
         const Bytes bundle =
             BundleWriter::Pack({{"Model.template", ToBytes(R"({"children": [{"name": "Arm"}]})")}}, {});
@@ -50,7 +49,7 @@ Ref<SceneObject> LoadBundles(int count) {
         Manager()->AddLoadTask(
             std::make_shared<AssetLoadTask>(fmt::format("Model/{:05}", i), onLoad, holder));
     }
-    FinishLoading(bench::World(), Manager());
+    FinishLoading(content_bench::World(), Manager());
     if (executed != count) throw Error("{} of {} tasks were executed", executed, count);
     return owner;
 }
@@ -58,7 +57,7 @@ Ref<SceneObject> LoadBundles(int count) {
 void ReleaseBundles(Ref<SceneObject> owner) {
     DestroyNow(owner);
     Manager()->SetForceUnloadUnUseAB(true);
-    bench::World().StepFor(8, 0.25f);
+    content_bench::World().StepFor(8, 0.25f);
     Manager()->SetForceUnloadUnUseAB(false);
 }
 
@@ -81,11 +80,11 @@ void ReadDependencyFile(benchmark::State& state) {
 
 void IdleFrame(benchmark::State& state) {
     const auto owner = LoadBundles(5'000);
-    bench::World().StepFor(3);
+    content_bench::World().StepFor(3);
     std::uint64_t allocations = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::Allocations();
-        bench::World().Step();
+        content_bench::World().Step();
         allocations += bench::Allocations() - before;
     }
     state.counters["allocations"] = allocations;

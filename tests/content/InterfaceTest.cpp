@@ -58,6 +58,20 @@ TEST_F(InterfaceContentTest, AWidgetShowsItsNewestRequestAndGivesTheOthersBack) 
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("needs an owner")));
 }
 
+TEST_F(InterfaceContentTest, AWidgetThatIsGoneStillGivesBackItsOlderTextures) {
+    Ship({{"a.png", Png()}, {"b.png", Png()}});
+    const auto widget = owner->Add<TextureWidget>();
+    Add<TexutrueLoadTask>("a", widget);
+    Finish();
+    int calls = 0;
+    Add<TexutrueLoadTask>("b", widget, [&] { ++calls; });
+    DestroyNow(widget);
+    Finish();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(Record("a.png")->refCount, 0);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(InterfaceContentTest, AViewSharesItsTextureWithWhoeverElseLoadsIt) {
     Ship({{"View.template",
            R"({"components": [{"type": "TextureWidget", "MainTexture": "@Assets/BundleData/Icon/a.png"}]})"},

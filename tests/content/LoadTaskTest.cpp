@@ -172,6 +172,26 @@ TEST_F(LoadTaskTest, ATaskWhoseBundleAnEarlierTaskUnloadsStillRuns) {
     EXPECT_EQ(Record("a")->refCount, 1);
 }
 
+TEST_F(LoadTaskTest, HoldersOfAForcedOutLoadLeaveTheNextLoadAlone) {
+    Ship({{"Hero.template", "{}"}});
+    const auto old = Instantiate("Hero");
+    const auto oldOwner = SceneObject::Create("Old owner");
+    AddNoting("Hero", "", oldOwner);
+    Finish();
+    Ref<SceneObject> fresh;
+    const SharedLoader loader = Add<PrefabLoadTask>(
+                                    "Hero", [&](Ref<SceneObject> made, auto&&...) { fresh = made; }, owner)
+                                    ->ABLoader;
+    manager->RemoveLoader(loader, true);
+    Finish();
+    ASSERT_TRUE(fresh);
+    manager->Recycle(old);
+    manager->OnOwerDestory(oldOwner);
+    EXPECT_EQ(Record("Hero")->refCount, 1);
+    world.StepFor(10);
+    EXPECT_TRUE(Record("Hero"));
+}
+
 TEST_F(LoadTaskTest, DeferredTasksWaitUntilNothingLoads) {
     ShipGraph({{"a", {}}, {"b", {}}});
     const auto a = std::make_shared<PreloadRsTask>("a", 40), b = std::make_shared<PreloadRsTask>("b", 1);

@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "ContentTest.h"
+#include "engine/app/App.h"
 #include "engine/io/Files.h"
 #include "support/core/Process.h"
 
@@ -8,6 +11,19 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
+
+int g_slowAssetsMade = 0;
+
+/// An asset that takes 1.2 ms to make, so that the low loading priority's 2 ms have room for two.
+const AssetKind kSlow({".slow"}, [](AssetFile) -> AssetMaker {
+    return [](const auto&) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(1200);
+        while (std::chrono::steady_clock::now() < end) {
+        }
+        ++g_slowAssetsMade;
+        return LoadedAsset{Make<TextData>(Bytes())};
+    };
+});
 
 class LoaderTest : public ContentTest {
 protected:
@@ -52,6 +68,27 @@ TEST_F(LoaderTest, ReadsFromTheBestSource) {
     for (const auto& [name, text] : cases) EXPECT_EQ(LoadText(name), text) << name;
     EXPECT_THAT(asked, ElementsAre("bd_late.ab", "bd_never.ab", "bd_lie.ab"));
     EXPECT_EQ(manager->CountOfRequest(), 0);
+}
+
+TEST_F(LoaderTest, APreloadMakesTheAssetsOverFramesWithinTheLoadingBudget) {
+    std::vector<AssetFile> files;
+    for (int i = 0; i < 8; ++i) files.push_back({fmt::format("{}.slow", i), {}});
+    BundleWriter writer(ShippedFolder(world));
+    writer.Add(FileOf("heavy"), files, {});
+    writer.Finish();
+    Init();
+    App::SetBackgroundLoadingPriority(LoadingPriority::Low);
+
+    const SharedLoader loader = Request("heavy");
+    int mostInAFrame = 0, before = 0;
+    ASSERT_TRUE(world.StepUntil([&] {
+        mostInAFrame = std::max(mostInAFrame, g_slowAssetsMade - before);
+        before = g_slowAssetsMade;
+        return loader->isComplete();
+    }));
+    EXPECT_EQ(g_slowAssetsMade, 8);
+    EXPECT_LE(mostInAFrame, 2);
+    EXPECT_EQ(loader->bundleInfo->mainObject()->Name(), "0");
 }
 
 TEST_F(LoaderTest, KeysByTheNameWithHashForTheCdn) {
@@ -110,6 +147,23 @@ TEST_F(LoaderTest, ADamagedParentFailsAndLetsItsDependenciesGo) {
     EXPECT_TRUE(Record("child"));
     world.StepFor(1.5f);
     EXPECT_FALSE(Record("child"));
+}
+
+TEST_F(LoaderTest, AReadStoppedWithItsManagerFailsAndLetsGo) {
+    ShipGraph({{"parent", {"child"}}, {"child", {}}, {"later", {}}});
+    Load("child");
+    manager->LoadDelay = 100'000;
+    const SharedLoader parent = Request("parent");
+    world.Step(3);
+    ASSERT_EQ(parent->state, LoadState::State_Loading);
+
+    manager->Owner()->SetActive(false);
+    EXPECT_EQ(parent->state, LoadState::State_Error);
+    EXPECT_FALSE(manager->isCurrentLoading());
+    EXPECT_TRUE(parent->depLoaders[0]->CanRelease());
+    manager->Owner()->SetActive(true);
+    manager->LoadDelay = 0;
+    EXPECT_EQ(LoadText("later"), "later");
 }
 
 TEST_F(LoaderTest, LogsACycleAndStillUnloadsEverything) {

@@ -92,6 +92,8 @@ void AssetBundleManager::RemoveBundleInfo(std::shared_ptr<AssetBundleInfo> recor
 }
 
 void AssetBundleManager::RemoveAll() {
+    // The reads that this stops fail, and no task is left to be executed for them.
+    m_tasks = {};
     StopAllRoutines();
     m_requested.clear();
     m_unstartedIds.clear();
@@ -99,7 +101,6 @@ void AssetBundleManager::RemoveAll() {
     m_requestQueue.clear();
     m_requestRemain = MAX_REQUEST;
     m_isCurrentLoading = false;
-    m_tasks = {};
     const auto loaders = std::exchange(m_loaders, {});
     for (const auto& [key, record] : std::exchange(m_records, {})) RemoveBundleInfo(record);
 }

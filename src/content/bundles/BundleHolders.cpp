@@ -17,8 +17,17 @@ void ForEachDestroyed(const Table& table, Release release) {
 
 }  // namespace
 
+void BundleHolders::Held::TakeReference() {
+    hasReference = true;
+    record = loader->bundleInfo;
+}
+
+void BundleHolders::Held::Release() const {
+    if (loader->bundleInfo && HoldsCurrentRecord()) loader->Release();
+}
+
 void BundleHolders::ReleaseInstance(Holder instance) {
-    if (const auto entry = m_instances.extract(instance)) entry.mapped()->Release();
+    if (const auto entry = m_instances.extract(instance)) entry.mapped().Release();
 }
 
 void BundleHolders::ReleaseDestroyedInstances() {
@@ -28,20 +37,25 @@ void BundleHolders::ReleaseDestroyedInstances() {
 void BundleHolders::Expect(Holder owner, const SharedLoader& loader) {
     auto& list = m_owners[owner];
     const auto held = std::ranges::find(list, loader, &Held::loader);
-    if (held == list.end()) return list.push_back({loader});
+    if (held == list.end()) {
+        list.emplace_back(loader);
+        return;
+    }
     std::rotate(held, held + 1, list.end());
 }
 
 void BundleHolders::Retain(Holder owner, const SharedLoader& loader) {
     auto& list = m_owners[owner];
     auto held = std::ranges::find(list, loader, &Held::loader);
-    if (held == list.end()) held = list.insert(list.begin(), {loader});
-    if (!std::exchange(held->hasReference, true)) loader->Retain();
+    if (held == list.end()) held = list.insert(list.begin(), Held(loader));
+    if (held->HoldsCurrentRecord()) return;
+    loader->Retain();
+    held->TakeReference();
 }
 
 void BundleHolders::Adopt(Holder owner, const SharedLoader& loader) {
     auto& list = m_owners[owner];
-    if (std::ranges::count(list, loader, &Held::loader) == 0) list.push_back({loader, true});
+    if (std::ranges::count(list, loader, &Held::loader) == 0) list.emplace_back(loader, true);
 }
 
 std::vector<SharedLoader> BundleHolders::LoadersOf(Holder owner) const {
@@ -54,21 +68,19 @@ std::vector<SharedLoader> BundleHolders::LoadersOf(Holder owner) const {
 
 void BundleHolders::ReleaseOlder(Holder owner) {
     auto& list = m_owners[owner];
-    std::vector<SharedLoader> retained;
+    std::vector<Held> retained;
     for (auto index = std::ssize(list) - 2; index >= 0; --index) {
         if (!list[index].loader->isComplete()) continue;
-        if (list[index].hasReference) retained.push_back(list[index].loader);
+        retained.push_back(std::move(list[index]));
         list.erase(list.begin() + index);
     }
-    for (const SharedLoader& loader : retained) loader->Release();
+    for (const Held& held : retained) held.Release();
 }
 
 void BundleHolders::ReleaseOwner(Holder owner) {
     const auto entry = m_owners.extract(owner);
     if (!entry) return;
-    for (const Held& held : entry.mapped()) {
-        if (held.hasReference) held.loader->Release();
-    }
+    for (const Held& held : entry.mapped()) held.Release();
 }
 
 void BundleHolders::ReleaseDestroyedOwners() {

@@ -6,12 +6,15 @@
 /// behalf some were loaded. Main thread only.
 ///
 /// An owner holds at most one reference per loader and gives back only those it took, however many
-/// of its tasks were executed.
+/// of its tasks were executed. A reference is on the record that the loader had when it was taken: once
+/// that record has been unloaded, a release leaves the loader's next record alone.
 class BundleHolders {
 public:
     using Holder = vantor::Ref<vantor::SceneObject>;
 
-    void AddInstance(Holder instance, SharedLoader loader) { m_instances[instance] = std::move(loader); }
+    void AddInstance(Holder instance, const SharedLoader& loader) {
+        m_instances.insert_or_assign(instance, Held(loader, true));
+    }
     /// Does nothing for an object that no bundle made.
     void ReleaseInstance(Holder instance);
     void ReleaseDestroyedInstances();
@@ -30,10 +33,18 @@ public:
 
 private:
     struct Held {
+        explicit Held(SharedLoader held, bool isReferenced = false) : loader(std::move(held)) {
+            if (isReferenced) TakeReference();
+        }
+        void TakeReference();
+        bool HoldsCurrentRecord() const { return hasReference && record.lock() == loader->bundleInfo; }
+        void Release() const;
+
         SharedLoader loader;
         bool hasReference = false;
+        std::weak_ptr<AssetBundleInfo> record;  ///< The one that the reference is on.
     };
 
-    std::unordered_map<Holder, SharedLoader> m_instances;
+    std::unordered_map<Holder, Held> m_instances;
     std::unordered_map<Holder, std::vector<Held>> m_owners;
 };

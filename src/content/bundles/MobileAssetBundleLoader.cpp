@@ -119,16 +119,30 @@ void MobileAssetBundleLoader::LoadBundle() {
 }
 
 Routine MobileAssetBundleLoader::Read([[maybe_unused]] SharedLoader self) {
+    // A routine that is stopped, as when the manager's object is deactivated, never comes back from its
+    // wait; its load fails then, or the manager would count it as loading for ever.
+    bool hasEnded = false;
+    const ScopeExit stopped([&] {
+        if (!hasEnded) Guarded("a stopped read of " + bundleName, [&] { End(nullptr, nullptr); });
+    });
+
     std::shared_ptr<Bundle> bundle;
     Ref<Object> preloaded;
     try {
         const Source source = ChooseSource();
         bundle = co_await Open(source);
-        if (bundle && NeedPreload) preloaded = Preload(*bundle, source);
+        if (bundle && NeedPreload) {
+            const RoutineOf<Ref<Object>> preloading = Preload(bundle, source);
+            preloaded = co_await preloading;
+        }
     } catch (...) {
         Log::Caught("cannot open the bundle " + bundleName);
     }
+    hasEnded = true;
+    End(std::move(bundle), preloaded);
+}
 
+void MobileAssetBundleLoader::End(std::shared_ptr<Bundle> bundle, Ref<Object> preloaded) {
     // From here on the record's references hold the dependencies, or nothing does.
     for (const SharedLoader& dependency : depLoaders) dependency->DeCreaseLock();
     bundle ? Succeed(std::move(bundle), preloaded) : Fail();
@@ -185,9 +199,18 @@ Routine MobileAssetBundleLoader::Delay() {
     if (bundleManager->LoadDelay >= 1) co_await Seconds(bundleManager->LoadDelay / 1000.0f);
 }
 
-Ref<Object> MobileAssetBundleLoader::Preload(Bundle& bundle, Source source) const {
-    if (source == Source::Package) bundle.LoadAll();
-    return source == Source::Package || !bundleData ? bundle.LoadMain() : bundle.Load(bundleData->debugName);
+RoutineOf<Ref<Object>> MobileAssetBundleLoader::Preload(std::shared_ptr<Bundle> bundle, Source source) const {
+    if (source == Source::Package) {
+        const Bundle::Loading loading = bundle->LoadAllAsync();
+        const std::vector<Ref<Object>> assets = co_await loading;
+        co_return assets.empty() ? nullptr : assets.front();
+    }
+    // One without an entry in the dependency file takes its first asset.
+    const std::vector<std::string> names = bundleData ? std::vector<std::string>() : bundle->AssetNames();
+    if (!bundleData && names.empty()) co_return nullptr;
+    const RoutineOf<Ref<Object>> loading =
+        bundle->LoadAsync(bundleData ? bundleData->debugName : names.front());
+    co_return co_await loading;
 }
 
 void MobileAssetBundleLoader::Succeed(std::shared_ptr<Bundle> bundle, Ref<Object> preloaded) {

@@ -29,8 +29,13 @@ private:
     vantor::Bundle::Opening Open(Source source);
     vantor::Bundle::Opening LoadFromCachedFile(std::string folder);
     vantor::Routine Delay();
-    vantor::Ref<vantor::Object> Preload(vantor::Bundle& bundle, Source source) const;
+    /// Makes the main asset over frames: from the package all assets and the first, from a file the one
+    /// that the dependency file names.
+    vantor::RoutineOf<vantor::Ref<vantor::Object>> Preload(std::shared_ptr<vantor::Bundle> bundle,
+                                                           Source source) const;
 
+    /// With no bundle, a failure.
+    void End(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Succeed(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Fail();
     void OnBundleUnload();

@@ -15,7 +15,8 @@ void TexutrueLoadTask::Execute() {
     if (!ABLoader) throw MissingObjectError("the task has no loader");
     BundleHolders& holders = ABLoader->bundleManager->Holders();
     if (const auto loaders = holders.LoadersOf(Owner); !loaders.empty()) {
-        if (loaders.back() == ABLoader) m_targetTex->SetMainTexture(MainObjectAs<Texture>());
+        // The widget may be gone while its object lives on; the older loads are given back all the same.
+        if (loaders.back() == ABLoader && m_targetTex) m_targetTex->SetMainTexture(MainObjectAs<Texture>());
         holders.ReleaseOlder(Owner);
     }
     OnLoadDel();

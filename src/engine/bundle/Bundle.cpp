@@ -1,5 +1,6 @@
 #include "engine/bundle/Bundle.h"
 
+#include "engine/app/FrameLoop.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -111,6 +112,38 @@ std::vector<Ref<Object>> Bundle::LoadAll() {
     std::vector<Ref<Object>> assets;
     for (Entry& entry : m_entries) assets.push_back(Loaded(entry).main);
     return assets;
+}
+
+Bundle::Loading Bundle::LoadAllAsync() {
+    const auto self = shared_from_this();
+    const Routine making = MakeOverFrames([](const Entry&) { return true; });
+    co_await making;
+    co_return self->LoadAll();
+}
+
+RoutineOf<Ref<Object>> Bundle::LoadAsync(std::string name, const TypeInfo* type) {
+    const auto self = shared_from_this();
+    const Routine making =
+        MakeOverFrames([&name](const Entry& entry) { return text::EqualsIgnoringCase(entry.name, name); });
+    co_await making;
+    co_return self->Load(name, type);
+}
+
+Routine Bundle::MakeOverFrames(std::function<bool(const Entry&)> isChosen) {
+    // Shared with the posted work, which may run after this routine has been stopped.
+    const auto left = std::make_shared<size_t>(0);
+    const std::weak_ptr<Bundle> weak = weak_from_this();
+    for (size_t index = 0; index < m_entries.size(); ++index) {
+        if (!m_entries[index].make || !isChosen(m_entries[index])) continue;
+        ++*left;
+        FrameLoop::Post([weak, index, left] {
+            --*left;
+            const auto bundle = weak.lock();
+            if (bundle && index < bundle->m_entries.size()) bundle->Loaded(bundle->m_entries[index]);
+        });
+    }
+    const Until made([left] { return *left == 0; });
+    co_await made;
 }
 
 void Bundle::Unload() {

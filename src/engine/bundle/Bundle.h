@@ -6,14 +6,15 @@
 namespace vantor {
 
 /// An open bundle of assets. Opening reads, checks and decodes it on the thread pool; what is left for
-/// the main thread is to make each asset's objects when it is first asked for. Its scenes can be loaded
-/// by name for as long as it is open.
+/// the main thread is to make each asset's objects when it is first asked for, at once or over frames.
+/// Its scenes can be loaded by name for as long as it is open.
 ///
 /// A "@path" in one of its assets means a file of this bundle, or else of any open one, or else a
 /// built-in resource. Main thread only.
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     using Opening = RoutineOf<std::shared_ptr<Bundle>>;
+    using Loading = RoutineOf<std::vector<Ref<Object>>>;
 
     static void Describe(Type<Bundle>& type);
 
@@ -39,6 +40,13 @@ public:
     /// One per name of AssetNames.
     std::vector<Ref<Object>> LoadAll();
 
+    // The same over frames: each asset is made as one piece of the main thread's posted work, so that a
+    // frame makes only as many as the loading priority's budget allows (FrameLoop::Post). The routine
+    // ends in the frame that made the last one. Assets that an unloaded bundle had not made stay unmade.
+
+    Loading LoadAllAsync();
+    RoutineOf<Ref<Object>> LoadAsync(std::string name, const TypeInfo* type = nullptr);
+
     /// Destroys every object that was loaded from it, and leaves it empty.
     void Unload();
 
@@ -56,6 +64,8 @@ private:
 
     static std::vector<Entry> Decode(ByteView bytes);
     const LoadedAsset& Loaded(Entry& entry);
+    /// Makes the chosen entries over frames.
+    Routine MakeOverFrames(std::function<bool(const Entry&)> isChosen);
 
     std::vector<Entry> m_entries;
 };

@@ -73,6 +73,30 @@ TEST_F(BundleTest, FindsAssetsByNameAndTypeAndDestroysThemOnUnload) {
     EXPECT_FALSE(bundle->LoadMain());
 }
 
+Routine ReceiveAll(Bundle::Loading loading, std::vector<Ref<Object>>* assets) {
+    *assets = co_await loading;
+}
+
+TEST_F(BundleTest, MakesOverFramesWhatItStillHolds) {
+    const auto bundle = Open({File("a.txt", "alpha"), File("b.txt", "beta")});
+    std::vector<Ref<Object>> assets;
+    const auto loading = world.StartRoutine(ReceiveAll(bundle->LoadAllAsync(), &assets));
+    EXPECT_TRUE(loading->IsRunning()) << "made in a later frame";
+    world.Step();
+    ASSERT_FALSE(loading->IsRunning());
+    ASSERT_EQ(assets.size(), 2u);
+    EXPECT_EQ(assets[1].As<TextData>()->Text(), "beta");
+
+    const auto unloaded = Open({File("c.txt", "gamma")});
+    const auto stillLoading = world.StartRoutine(ReceiveAll(unloaded->LoadAllAsync(), &assets));
+    unloaded->Unload();
+    const size_t objects = Object::LiveCount();
+    world.Step();
+    EXPECT_FALSE(stillLoading->IsRunning());
+    EXPECT_THAT(assets, testing::IsEmpty());
+    EXPECT_LE(Object::LiveCount(), objects) << "nothing made after the unload";
+}
+
 TEST_F(BundleTest, ReferencesGoToItselfThenOtherBundlesThenBuiltInResources) {
     world.AddToPackage("Resources/Fallback.txt", "built in");
     const auto other = Open({File("Assets/Both.txt", "other"), File("Assets/Shared.txt", "shared")});
