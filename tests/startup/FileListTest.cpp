@@ -242,6 +242,15 @@ TEST_F(FileListScreenTest, AVersionFileWhoseVersionIsDamagedIsNotInstalled) {
     EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
 }
 
+TEST_F(FileListScreenTest, AFileWithoutAnExtensionIsCopiedIntoItsFolder) {
+    cdn.Publish("1.0.0.1", cdn.Build("new", {{"Sub/LICENSE", "plain"}}));
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); })) << Tip();
+    EXPECT_EQ(client.Stored("Res/Res/Sub/LICENSE"), "plain");
+}
+
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:
     BaseArchiveScreenTest() : FileListScreenTest(true) {

@@ -413,7 +413,8 @@ Routine ResDownload::CopyResToPersistenPath() {
         screen.SetProgressTxt(static_cast<float>(i) / m_lstUpdateFiles.size());
         const std::string& name = m_lstUpdateFiles[i].FileName;
         try {
-            GfxUtils::CheckTargetPath(ResourceFolder() + name);
+            // The folder that the file goes into, whether or not its name has an extension.
+            files::MakeFolders(files::FolderOf(ResourceFolder() + name));
             files::Copy(CacheFolder() + name, ResourceFolder() + name);
         } catch (const std::exception& error) {
             Log::Error("### CopyResToPersistenPath    {}", error.what());
