@@ -321,4 +321,21 @@ TEST_F(BaseArchiveScreenTest, ASizeBeyondAnyStorageCountsAsNoSize) {
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
 }
+TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgress) {
+    const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
+    const std::string size =
+        std::to_string(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base0.zip")));
+    files::Replace(list, text::Replace(files::ReadText(list), '"' + size + '"', "\"-5000000000\""));
+    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
+        if (request.path.ends_with("base0.zip")) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil(
+        [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip") == 1; }));
+    client.world.StepFor(1.5f, 0.1f);
+    EXPECT_THAT(screen->m_LblTips_3->Text(), testing::StartsWith("0 of 0 KiB at 0 KiB/s"));
+    cdn.server.Release();
+}
 }  // namespace
