@@ -251,6 +251,17 @@ TEST_F(FileListScreenTest, AFileWithoutAnExtensionIsCopiedIntoItsFolder) {
     EXPECT_EQ(client.Stored("Res/Res/Sub/LICENSE"), "plain");
 }
 
+TEST_F(FileListScreenTest, BlanksAroundTheVersionAreNoDamageAndLineTwoNamesTheStore) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", " 1.0.0.1 \r\nstore-7\r\n0");
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); })) << Tip();
+    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, "store-7");
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
+}
+
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:
     BaseArchiveScreenTest() : FileListScreenTest(true) {

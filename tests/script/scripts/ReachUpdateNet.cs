@@ -276,6 +276,7 @@ public static class ReachUpdateNet {
         // ResDownload
         { bool v = oResDownload.HasAskedDownload; oResDownload.HasAskedDownload = v; }
         { bool v = oResDownload.IsChannelRes; oResDownload.IsChannelRes = v; }
+        { string v = oResDownload.m_AppStoreId; oResDownload.m_AppStoreId = v; }
         { UpdateStep v = oResDownload.CurUpdateStep; }
         { float v = oResDownload.TotolDownloadSize; }
         { float v = oResDownload.AlreadyDownloadSize; }
