@@ -225,10 +225,6 @@ void ABTest::OnResSelect(int index) {
 
 // Loading.
 
-double ABTest::SecondsSinceStart() const {
-    return Clock::RealTime() - dogWatch;
-}
-
 void ABTest::ReleaseLoaders() {
     if (const SharedLoader loader = std::exchange(m_sceneLoader, nullptr)) loader->Release();
 }
@@ -246,47 +242,63 @@ void ABTest::OnLoadBtnClick() {
 void ABTest::Load(std::optional<size_t> timed) {
     // The instance holds its bundle, so recycling it releases the prefab task's loader.
     ABManager->Recycle(std::exchange(curInstGo, nullptr));
-    m_timed = timed;
-    const int serial = ++m_serial;
+    dogWatch = Clock::RealTime();
+    // Each load carries its own record and start, so that its answer finishes what it began.
+    const auto load = std::make_shared<PendingLoad>(PendingLoad{timed, dogWatch, mResPath});
     if (mResPath.empty()) {
         Prepend("Nothing is selected\n");
-        if (timed) Finish(false);
+        Answer(*load, false);
         return;
     }
-    dogWatch = Clock::RealTime();
     Prepend(mResPath + "\n");
     if (CurAssetType == ASSET_TYPE::SCENE) {
         ReleaseLoaders();
         const std::string& resName = dataLst.at(CurSelectDataObj.value_or(0)).resName;
-        m_SceneLoadTask = std::make_shared<SceneLoadTask>(
-            mResPath, SceneLoadTask::OnSceneLoad(this, &ABTest::OnSceneLoaded), resName);
-        ABManager->AddLoadTask(m_SceneLoadTask);
-        StartRoutine(WatchForFailure(m_SceneLoadTask, serial));
+        auto task = std::make_shared<SceneLoadTask>(mResPath, nullptr, resName);
+        const std::weak_ptr<SceneLoadTask> answering = task;
+        task->OnLoadDel =
+            SceneLoadTask::OnSceneLoad(this, [this, load, answering](const std::string& sceneName) {
+                load->isAnswered = true;
+                // The task's reference, which Release gives back.
+                ReleaseLoaders();
+                if (const auto answered = answering.lock()) m_sceneLoader = answered->m_ABLoader;
+                OnSceneLoaded(sceneName, load);
+            });
+        m_SceneLoadTask = task;
+        ABManager->AddLoadTask(task);
+        StartRoutine(WatchForFailure(std::move(task), load));
     } else {
-        vPrefabTask = std::make_shared<PrefabLoadTask>(
-            mResPath, PrefabLoadTask::OnPrefabLoadDelegate(this, &ABTest::OnPrefabLoaded), mPrefabRoot);
-        ABManager->AddLoadTask(vPrefabTask);
-        StartRoutine(WatchForFailure(vPrefabTask, serial));
+        auto task = std::make_shared<PrefabLoadTask>(
+            mResPath,
+            PrefabLoadTask::OnPrefabLoadDelegate(
+                this,
+                [this, load](const auto& instance, const Any&, const Any&, const Any&) {
+                    load->isAnswered = true;
+                    OnPrefabLoaded(instance, *load);
+                }),
+            mPrefabRoot);
+        vPrefabTask = task;
+        ABManager->AddLoadTask(task);
+        StartRoutine(WatchForFailure(std::move(task), load));
     }
 }
 
-Routine ABTest::WatchForFailure(std::shared_ptr<LoadTask> task, int serial) {
+Routine ABTest::WatchForFailure(std::shared_ptr<LoadTask> task, std::shared_ptr<PendingLoad> load) {
     // The manager drops a task whose bundle failed, and a prefab task without a main object calls
     // nothing: either way no answer comes, and an automatic run must go on.
     for (;;) {
         const NextFrame next;
         co_await next;
-        if (serial != m_serial) co_return;  // Answered, or a newer load began.
+        if (load->isAnswered) co_return;
         if (task->IsFailed() || !task->Path) break;
     }
-    Log::Error("ABTest cannot load {}", mResPath);
-    Prepend(fmt::format("\n Failed:{} \n", SecondsSinceStart()));
-    if (m_timed) Finish(false);
+    Log::Error("ABTest cannot load {}", load->path);
+    Prepend(fmt::format("\n Failed:{} \n", Clock::RealTime() - load->started));
+    Answer(*load, false);
 }
 
-void ABTest::OnPrefabLoaded(Ref<SceneObject> instance, Any, Any, Any) {
-    const double seconds = SecondsSinceStart();
-    ++m_serial;  // Answered: the watch ends.
+void ABTest::OnPrefabLoaded(Ref<SceneObject> instance, const PendingLoad& load) {
+    const double seconds = Clock::RealTime() - load.started;
     if (CurAssetType == ASSET_TYPE::ATLAS) {
         const auto& roots = InterfaceRoot::All();
         SetParent(instance, roots.empty() ? nullptr : roots.front()->Owner());
@@ -300,19 +312,18 @@ void ABTest::OnPrefabLoaded(Ref<SceneObject> instance, Any, Any, Any) {
         SetParent(instance, mPrefabRoot);
         instance->SetLayerWithChildren(Layers::NumberOf("UI"));
     }
-    curInstGo = instance;
+    // An earlier load may have answered after a later one began: its instance goes back with its bundle.
+    ABManager->Recycle(std::exchange(curInstGo, instance));
     Prepend(fmt::format("\n UseTime:{} \n", seconds));
-    if (m_timed) Finish(true);
+    Answer(load, true);
 }
 
-void ABTest::OnSceneLoaded(std::string sceneName) {
-    ++m_serial;
-    m_sceneLoader = m_SceneLoadTask->m_ABLoader;  // The task's reference, which Release gives back.
-    Prepend(fmt::format("\nLoadedAsset:{} \n", SecondsSinceStart()));
-    StartRoutine(LoadSceneFromBundle(std::move(sceneName)));
+void ABTest::OnSceneLoaded(std::string sceneName, std::shared_ptr<PendingLoad> load) {
+    Prepend(fmt::format("\nLoadedAsset:{} \n", Clock::RealTime() - load->started));
+    StartRoutine(LoadSceneFromBundle(std::move(sceneName), std::move(load)));
 }
 
-Routine ABTest::LoadSceneFromBundle(std::string sceneName) {
+Routine ABTest::LoadSceneFromBundle(std::string sceneName, std::shared_ptr<PendingLoad> load) {
     const std::shared_ptr<SceneLoad> loading = Scenes::LoadAsync(sceneName);
     loading->SetHeld(true);
     while (loading->Progress() < 0.9f && !loading->IsDone()) {
@@ -325,14 +336,16 @@ Routine ABTest::LoadSceneFromBundle(std::string sceneName) {
         co_await end;
     }
     if (loading->HasFailed()) Log::Error("ABTest cannot open the scene {}", sceneName);
-    Prepend(fmt::format("ActiveScene:{}", SecondsSinceStart()));
-    if (m_timed) Finish(!loading->HasFailed());
+    Prepend(fmt::format("ActiveScene:{}", Clock::RealTime() - load->started));
+    Answer(*load, !loading->HasFailed());
 }
 
 // Automatic runs.
 
 void ABTest::AutoLoad() {
-    if (dataLst.empty()) return;
+    // One run at a time: a press during a run starts no second one.
+    if (dataLst.empty() || m_isAutoRunning) return;
+    m_isAutoRunning = true;
     StartRoutine(AutoRun());
 }
 
@@ -343,6 +356,8 @@ Routine ABTest::AutoRun() {
     }
     const Seconds second(1);
     co_await second;
+    // The list may have changed meanwhile: the run ends with what it has.
+    if (iIndex >= static_cast<int>(dataLst.size())) co_return EndAutoRun();
     OnResSelect(iIndex);
     iIndex += 1;
     AddDeubInfo(mResPath);
@@ -353,15 +368,21 @@ void ABTest::AddDeubInfo(const std::string& path) {
     loadDebugLst.push_back({.mResPath = path, .mem1 = ProcessMemory::AllocatedBytes()});
 }
 
-void ABTest::Finish(bool /*hasLoaded*/) {
-    const size_t record = *std::exchange(m_timed, std::nullopt);
-    loadDebugLst.at(record).EndDebugInfo(std::llround(SecondsSinceStart() * kTicksPerSecond));
+void ABTest::Answer(const PendingLoad& load, bool /*hasLoaded*/) {
+    if (!load.record) return;
+    loadDebugLst.at(*load.record)
+        .EndDebugInfo(std::llround((Clock::RealTime() - load.started) * kTicksPerSecond));
     if (iIndex < static_cast<int>(dataLst.size())) {
-        AutoLoad();
+        StartRoutine(AutoRun());
     } else {
-        TryWriteLogToFile();
-        iIndex = 0;
+        EndAutoRun();
     }
+}
+
+void ABTest::EndAutoRun() {
+    TryWriteLogToFile();
+    iIndex = 0;
+    m_isAutoRunning = false;
 }
 
 void ABTest::TryWriteLogToFile() {

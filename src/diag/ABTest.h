@@ -91,17 +91,26 @@ private:
     void DrawLeft(float width);
     void DrawPage(float width);
 
+    /// One load under way, which its answer or its failure ends.
+    struct PendingLoad {
+        std::optional<size_t> record;  ///< Of an automatic run.
+        double started = 0;            ///< In real seconds.
+        std::string path;
+        bool isAnswered = false;
+    };
+
     void Load(std::optional<size_t> timed);
-    void OnPrefabLoaded(vantor::Ref<vantor::SceneObject> instance, vantor::Any, vantor::Any, vantor::Any);
-    void OnSceneLoaded(std::string sceneName);
-    vantor::Routine LoadSceneFromBundle(std::string sceneName);
-    vantor::Routine WatchForFailure(std::shared_ptr<LoadTask> task, int serial);
+    void OnPrefabLoaded(vantor::Ref<vantor::SceneObject> instance, const PendingLoad& load);
+    void OnSceneLoaded(std::string sceneName, std::shared_ptr<PendingLoad> load);
+    vantor::Routine LoadSceneFromBundle(std::string sceneName, std::shared_ptr<PendingLoad> load);
+    vantor::Routine WatchForFailure(std::shared_ptr<LoadTask> task, std::shared_ptr<PendingLoad> load);
     vantor::Routine AutoRun();
     void AddDeubInfo(const std::string& path);
-    void Finish(bool hasLoaded);
+    /// Finishes the load's record, if it has one, and goes on with the run.
+    void Answer(const PendingLoad& load, bool hasLoaded);
+    void EndAutoRun();
     void Prepend(const std::string& text) { logString = text + logString; }
     void ReleaseLoaders();
-    double SecondsSinceStart() const;
 
     std::vector<Listed> dataLst;
     std::vector<Listed> tmpLst;
@@ -123,6 +132,5 @@ private:
     std::shared_ptr<SceneLoadTask> m_SceneLoadTask;
     std::shared_ptr<PrefabLoadTask> vPrefabTask;
     SharedLoader m_sceneLoader;
-    std::optional<size_t> m_timed;  ///< The record of the load under way in an automatic run.
-    int m_serial = 0;               ///< Of the load under way, so that a late answer is told apart.
+    bool m_isAutoRunning = false;
 };

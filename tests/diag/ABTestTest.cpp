@@ -192,6 +192,41 @@ TEST_F(BundleTestSceneTest, AnAutomaticRunTimesEveryRowAndGoesOnPastAFailure) {
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("ABTest cannot load UI/Sub/Broken")));
 }
 
+TEST_F(BundleTestSceneTest, EachAnswerEndsItsOwnLoadAndAutoLoadDuringARunStartsNoOther) {
+    WaitForList(45);
+    // Two loads under way at once: the second view to arrive sends the first back.
+    const auto root = Screen()->mPrefabRoot;
+    Screen()->OnResSelect(7);
+    Screen()->OnLoadBtnClick();
+    Screen()->OnResSelect(8);
+    Screen()->OnLoadBtnClick();
+    const auto answers = [&] {
+        const std::string& text = Screen()->LogText();
+        int count = 0;
+        for (size_t at = text.find("UseTime:"); at != std::string::npos; at = text.find("UseTime:", at + 1))
+            ++count;
+        return count;
+    };
+    ASSERT_TRUE(world.StepUntil([&] { return answers() == 2; }, 0.05f));
+    world.Step();
+    ASSERT_EQ(root->GetTransform()->ChildCount(), 1);
+    EXPECT_EQ(root->GetTransform()->Child(0)->Owner()->Name(), "V08");
+
+    Click("Sub");
+    WaitForList(3);
+    Click("Auto");
+    Click("Sub/Bag");
+    Click("AutoLoad");
+    world.StepFor(0.5f, 0.05f);
+    Click("AutoLoad");
+    const std::string file = App::PersistentFolder() + "/ABTest_SubUI.txt";
+    ASSERT_TRUE(world.StepUntil([&] { return files::Exists(file); }, 0.05f));
+    world.StepFor(4, 0.05f);  // Long enough for a second run to begin and end.
+    EXPECT_EQ(log.Count("自动加载开始"), 1);
+    EXPECT_EQ(log.Count("自动加载结束"), 1);
+    EXPECT_EQ(text::Split(text::Trim(files::ReadText(file)), '\n').size(), 3u);
+}
+
 TEST_F(BundleTestSceneTest, SetActiveSwitchesAnObjectUnderAHiddenParent) {
     const auto parent = SceneObject::Create("Hidden");
     const auto child = SceneObject::Create("Child", parent->GetTransform());

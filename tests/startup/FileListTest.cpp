@@ -242,6 +242,26 @@ TEST_F(FileListScreenTest, AVersionFileWhoseVersionIsDamagedIsNotInstalled) {
     EXPECT_FALSE(client.IsStored("VersionInfo.txt"));
 }
 
+TEST_F(FileListScreenTest, AFileWithoutAnExtensionIsCopiedIntoItsFolder) {
+    cdn.Publish("1.0.0.1", cdn.Build("new", {{"Sub/LICENSE", "plain"}}));
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); })) << Tip();
+    EXPECT_EQ(client.Stored("Res/Res/Sub/LICENSE"), "plain");
+}
+
+TEST_F(FileListScreenTest, BlanksAroundTheVersionAreNoDamageAndLineTwoNamesTheStore) {
+    cdn.Publish("1.0.0.1", cdn.Build("new"));
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", " 1.0.0.1 \r\nstore-7\r\n0");
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); })) << Tip();
+    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, "store-7");
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+    EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
+}
+
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:
     BaseArchiveScreenTest() : FileListScreenTest(true) {
@@ -311,5 +331,22 @@ TEST_F(BaseArchiveScreenTest, ASizeBeyondAnyStorageCountsAsNoSize) {
     EXPECT_THAT(screen->m_lblMessageTips->Text(), testing::HasSubstr("base resources, 0.00 MiB"));
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
+}
+TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgress) {
+    const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
+    const std::string size =
+        std::to_string(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base0.zip")));
+    files::Replace(list, text::Replace(files::ReadText(list), '"' + size + '"', "\"-5000000000\""));
+    cdn.server.SetScript([](const auto& request, TestServer::Reply& reply) {
+        if (request.path.ends_with("base0.zip")) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    Open();
+    ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); }));
+    PressOk();
+    ASSERT_TRUE(client.world.StepUntil(
+        [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip") == 1; }));
+    client.world.StepFor(1.5f, 0.1f);
+    EXPECT_THAT(screen->m_LblTips_3->Text(), testing::StartsWith("0 of 0 KiB at 0 KiB/s"));
+    cdn.server.Release();
 }
 }  // namespace

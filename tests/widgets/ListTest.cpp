@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "engine/device/Input.h"
 #include "engine/physics/Collider.h"
 #include "widgets/lists/DynamicScrollBase.h"
 
@@ -123,6 +124,30 @@ TEST_F(ListTest, ContentPulledDownFromTheTopShowsItemZeroAndSpringsBack) {
     ui->Release();
     world.StepFor(2);
     EXPECT_NEAR(Scrolled(), 0, 0.5);
+}
+
+TEST_F(ListTest, EveryFingersReleaseEndsThePressAndTellsOfTheDragsEnd) {
+    MakeFilledList(1000);
+    int finished = 0;
+    view->onDragFinished = [&] { ++finished; };
+    Vector2 first = TestInterface::ToScreen({0, 100});
+    const Vector2 second = TestInterface::ToScreen({0, -100});
+    const auto send = [&](InputEvent event) {
+        Input::Inject(event);
+        world.Step();
+    };
+    ui->Press({0, 100});
+    for (int i = 0; i < 3; ++i) send(InputEvent::TouchMove(first += Vector2{0, 10}));
+    ASSERT_TRUE(view->isDragging());
+
+    send(InputEvent::TouchDown(second, 1));
+    EXPECT_TRUE(view->isPressed());
+    EXPECT_FALSE(view->isDragging()) << "the second finger's press begins again";
+    send(InputEvent::TouchUp(second, 1));
+    EXPECT_FALSE(view->isPressed());
+    EXPECT_EQ(finished, 1);
+    send(InputEvent::TouchUp(first));
+    EXPECT_EQ(finished, 2) << "a release with no press under way";
 }
 
 TEST_F(ListTest, ATallerPanelGrowsThePoolWhenTheListIsEnabledAgain) {

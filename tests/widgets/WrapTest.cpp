@@ -82,6 +82,22 @@ TEST_F(WrapTest, AnIndexBelowZeroRendersItsItemWhileTheCountReachesIt) {
     EXPECT_FALSE(rows[0]->IsActiveSelf());
 }
 
+TEST_F(WrapTest, RefreshRendersTheRowsInTheOrderFirstMetAndForgetsDestroyedOnes) {
+    // Sorted from the top, the rows are met last made first.
+    rows[0]->GetTransform()->SetLocalPosition({0, -120, 0});
+    rows[2]->GetTransform()->SetLocalPosition({0, 0, 0});
+    const auto helper = MakeHelper();
+    helper->Refresh(3);
+    EXPECT_THAT(rendered, ElementsAre(0, 1, 2));
+
+    DestroyNow(rows[1]);
+    const auto added = ui->AddSprite("white", {0, -60}, {300, 56}, wrap)->Owner();
+    wrap->onInitializeItem(added, 0, -1);
+    rendered.clear();
+    helper->Refresh(3);
+    EXPECT_THAT(rendered, ElementsAre(0, 2, 1));
+}
+
 TEST_F(WrapTest, DraggingMovesRowsToTheFarEndAndRendersTheirNewItems) {
     const auto helper = MakeHelper();
     helper->Refresh(10);

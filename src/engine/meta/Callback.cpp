@@ -13,6 +13,9 @@ struct Chain final : CallbackTarget {
     bool IsAlive() const override {
         return std::ranges::any_of(links, [](const CallbackBase& link) { return static_cast<bool>(link); });
     }
+    bool IsMainThreadOnly() const override {
+        return std::ranges::any_of(links, [](const CallbackBase& link) { return link.IsMainThreadOnly(); });
+    }
 
     const std::vector<CallbackBase> links;
 };

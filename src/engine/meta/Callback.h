@@ -18,6 +18,8 @@ public:
     /// Whether both call the same function on the same object.
     virtual bool Equals(const CallbackTarget& other) const { return this == &other; }
     virtual bool IsAlive() const { return !m_hasOwner || m_owner; }
+    /// Whether it may be called only on the main thread, as the script's functions may.
+    virtual bool IsMainThreadOnly() const { return false; }
 
     /// Ties the target's life to an object's.
     void SetOwner(Handle owner) {
@@ -40,6 +42,7 @@ public:
     explicit operator bool() const { return m_target && m_target->IsAlive(); }
     bool operator==(const CallbackBase& other) const;
     const std::shared_ptr<const CallbackTarget>& Target() const { return m_target; }
+    bool IsMainThreadOnly() const { return m_target && m_target->IsMainThreadOnly(); }
 
     void Invoke(void* const* arguments, void* result) const;
 

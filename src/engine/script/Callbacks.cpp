@@ -33,6 +33,8 @@ public:
         if (result) FromScript(*type.element, answer, result);
     }
 
+    bool IsMainThreadOnly() const override { return true; }
+
     bool Equals(const CallbackTarget& other) const override {
         static MethodHandle* const kEquals = HostMethod("AreEqual");
         const auto* function = dynamic_cast<const ScriptFunction*>(&other);

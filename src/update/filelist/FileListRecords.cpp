@@ -1,5 +1,8 @@
 #include "update/filelist/FileListRecords.h"
 
+#include <limits>
+
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "update/format/JsonRecord.h"
@@ -15,7 +18,16 @@ T ReadDocument(std::string_view json, std::string_view source) {
     return ReadJsonRecords<T>(ParseJson(json, source), source);
 }
 
+constexpr std::int64_t kMostPatchBytes = std::numeric_limits<std::int64_t>::max() / 4;
+
 }  // namespace
+
+bool AddPatchSize(const Patch& patch, std::int64_t& total) {
+    const auto size = text::TryParse<std::int64_t>(patch.size);
+    if (!size || *size < 0 || *size > kMostPatchBytes - total) return false;
+    total += *size;
+    return true;
+}
 
 PatchPath ReadPatchPath(std::string_view json, std::string_view source) {
     auto document = ReadDocument<PatchPath>(json, source);

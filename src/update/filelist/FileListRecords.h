@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct PatchCfg {
     std::string version;  ///< Carried, not read.
     std::vector<Patch> patchs;
 };
+
+/// Adds an archive's size to the bytes of a list when it is a size: a decimal count of bytes, not
+/// negative, that keeps the sum far within what any storage holds (so that twice the sum, less the free
+/// storage, still fits). False, with `total` unchanged, for any other. Any thread.
+bool AddPatchSize(const Patch& patch, std::int64_t& total);
 
 // Readers of the CDN's documents. Anything amiss, a name that would leave its folder among it, is a
 // FormatError that names `source`. Any thread.

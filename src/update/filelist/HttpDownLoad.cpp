@@ -1,7 +1,8 @@
 #include "update/filelist/HttpDownLoad.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
-#include "engine/base/Text.h"
 #include "engine/meta/Type.h"
 #include "engine/web/WebRequest.h"
 #include "update/cdn/URLConfig.h"
@@ -18,39 +19,40 @@ std::int64_t Now() {
     return Clock::LocalNow().Ticks();
 }
 
-std::int64_t SizeOf(const Patch& patch) {
-    return text::TryParse<std::int64_t>(patch.size).value_or(0);
-}
-
 }  // namespace
 
 Routine HttpDownLoad::Start(std::shared_ptr<UpdateScreen> host, std::vector<Patch> patches,
                             std::string saveFolder, Completion onComplete, Progress onProgress, Info onInfo) {
     std::int64_t total = 0, received = 0;
-    for (const Patch& patch : patches) total += SizeOf(patch);
+    // A size that the list cannot mean counts as none, as in the question, and so do the bytes of its
+    // archive: the bytes shown never pass the total.
+    for (const Patch& patch : patches) AddPatchSize(patch, total);
 
     for (const Patch& patch : patches) {
         const std::string url = URLConfig::Instance().GetPatchURL(patch.name);
         const auto request = WebRequest::GetToFile(url, saveFolder + "/" + patch.name);
         std::int64_t lastBytes = 0, bytesAtInfo = 0, lastChange = Now();
+        std::int64_t afterThis = received;
+        const bool isCounted = AddPatchSize(patch, afterThis);
         while (!request->IsDone()) {
-            const std::int64_t bytes = request->DownloadedBytes(), now = Now();
+            const std::int64_t now = Now(), arrived = request->DownloadedBytes();
+            const std::int64_t bytes = isCounted ? std::min(arrived, afterThis - received) : 0;
             if (now - lastChange >= kLongestStall) {
                 request->Abort();
                 onComplete(false, host->GetTipByID(kStallTip).value_or(""));
                 co_return;
             }
             if (now - lastSecondTicks >= kSecond) {
-                onInfo(bytes + received, total, bytes - bytesAtInfo);
-                bytesAtInfo = bytes;
+                onInfo(bytes + received, total, arrived - bytesAtInfo);
+                bytesAtInfo = arrived;
                 lastSecondTicks = now;
             } else if (now - lastTicks >= tickSpan) {
                 progress = total > 0 ? static_cast<float>(bytes + received) / static_cast<float>(total) : 0;
                 onProgress(progress);
                 lastTicks = now;
             }
-            if (bytes != lastBytes) {
-                lastBytes = bytes;
+            if (arrived != lastBytes) {
+                lastBytes = arrived;
                 lastChange = now;
             }
             co_await EndOfFrame();
@@ -59,7 +61,7 @@ Routine HttpDownLoad::Start(std::shared_ptr<UpdateScreen> host, std::vector<Patc
             onComplete(false, request->ErrorText());
             co_return;
         }
-        received += SizeOf(patch);
+        received = afterThis;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 #include <unordered_set>
 
+#include "engine/app/FrameLoop.h"
 #include "engine/archive/Gzip.h"
 #include "engine/archive/ZipArchive.h"
 #include "engine/base/Clock.h"
@@ -209,6 +210,24 @@ bool EndsInFailure(Run& run, const std::string& failure, std::string_view prefix
     return true;
 }
 
+/// The handlers of an extraction on a thread of its own.
+struct ThreadHandlers {
+    MyZipTool::OnProgressChange onProgress;
+    MyZipTool::OnUnzipSpdChange onSpeed;
+};
+
+/// Calls a handler of the thread form where it may run: one of the script's on the main thread, posted in
+/// the order of the calls; any other on the extraction's thread. Its failure is logged and goes no
+/// further, so that nothing leaves the thread.
+template <class Handler, class... Arguments>
+void Deliver(const Handler& handler, Arguments... arguments) {
+    if (handler.IsMainThreadOnly()) {
+        FrameLoop::Post([handler, arguments...] { handler(arguments...); });
+    } else {
+        Guarded("### MyZipTool handler", [&] { handler(arguments...); });
+    }
+}
+
 }  // namespace
 
 void MyZipTool::UnZipFile(Ref<Component> host, std::string zipFile, std::string outPath, bool useThread,
@@ -217,13 +236,27 @@ void MyZipTool::UnZipFile(Ref<Component> host, std::string zipFile, std::string 
         host->StartRoutine(UnZipFileCo(zipFile, outPath, password, onProgress, onSpeed));
         return;
     }
-    std::thread([=] {
-        try {
-            UnZipFileThread(zipFile, outPath, password, onProgress, onSpeed);
-        } catch (const std::exception& error) {
-            Log::Error("### MyZipTool {}, {}", zipFile, error.what());
-            onProgress(1, UnZipStep::Fail, error.what());
+    auto handlers = std::make_shared<const ThreadHandlers>(std::move(onProgress), std::move(onSpeed));
+    std::thread([zipFile, outPath, password, handlers]() mutable {
+        {
+            const OnProgressChange progress = [handlers](float fraction, UnZipStep step, std::string text) {
+                Deliver(handlers->onProgress, fraction, step, std::move(text));
+            };
+            const OnUnzipSpdChange speed = [handlers](std::int64_t bytes) {
+                Deliver(handlers->onSpeed, bytes);
+            };
+            try {
+                UnZipFileThread(zipFile, outPath, password, progress, speed);
+            } catch (const std::exception& error) {
+                Log::Error("### MyZipTool {}, {}", zipFile, error.what());
+                progress(1, UnZipStep::Fail, error.what());
+            } catch (...) {
+                Log::Caught("### MyZipTool " + zipFile);
+                progress(1, UnZipStep::Fail, "an unknown error");
+            }
         }
+        // The script's handlers are let go on the main thread, after their last call.
+        FrameLoop::Post([handlers = std::move(handlers)] {});
     }).detach();
 }
 

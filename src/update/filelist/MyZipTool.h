@@ -22,8 +22,9 @@ public:
 
     static void Describe(vantor::Type<MyZipTool>& type);
 
-    /// With `useThread` the extraction runs on a thread of its own, which calls the handlers; otherwise
-    /// it is UnZipFileCo on `host`. An empty password is none.
+    /// With `useThread` the extraction runs on a thread of its own, which calls native handlers itself
+    /// and posts the calls of the script's handlers to the main thread, in order; a handler's failure is
+    /// logged there. Otherwise it is UnZipFileCo on `host`. An empty password is none.
     static void UnZipFile(vantor::Ref<vantor::Component> host, std::string zipFile, std::string outPath,
                           bool useThread, std::string password, OnProgressChange onProgress,
                           OnUnzipSpdChange onSpeed);

@@ -26,6 +26,8 @@ namespace {
 // The attribution tokens of the download's start and end, as the channel's analytics know them.
 const Setting<std::string> kStartToken("filelist.startToken", "u7k2qa");
 const Setting<std::string> kFinishToken("filelist.finishToken", "f3n8xd");
+// The app's id in its store, until the CDN's version file names another.
+const Setting<std::string> kStoreId("filelist.storeId", "");
 
 constexpr float kRetryDelay = 3;
 constexpr int kFilesPerFrame = 10;
@@ -76,6 +78,12 @@ std::string Lines(std::string_view text, size_t index) {
     return std::string(line);
 }
 
+/// Line 1 of the CDN's version file, without the blanks around the version.
+std::string RemoteVersionOf(std::string_view text) {
+    const std::string line = Lines(text, 0);
+    return std::string(text::Trim(line));
+}
+
 std::string CacheFolder() {
     return PathConfig::Instance().DownLoadCachePath();
 }
@@ -90,7 +98,8 @@ std::string WithoutChannel(const std::string& name) {
 
 }  // namespace
 
-ResDownload::ResDownload(std::shared_ptr<UpdateScreen> screen) : m_UILogic(std::move(screen)) {}
+ResDownload::ResDownload(std::shared_ptr<UpdateScreen> screen)
+    : m_AppStoreId(*kStoreId), m_UILogic(std::move(screen)) {}
 
 void ResDownload::Start(Routine routine) const {
     m_UILogic->Host()->StartRoutine(std::move(routine));
@@ -152,7 +161,7 @@ Routine ResDownload::CheckResVersion() {
     ChanConnector::ResourceServerVisit(paths.VersionFileName(), paths.VersionFileName());
     // A version file whose version is damaged counts as not fetched: it would be installed as it is.
     const auto isWhole = [](const Answer& file) {
-        return !file->HasFailed() && IsVersionText(text::Replace(Lines(file->Text(), 0), "\r", ""));
+        return !file->HasFailed() && IsVersionText(RemoteVersionOf(file->Text()));
     };
     Answer remoteFile = co_await Fetch(paths.VersionFileName(), true);
     IsChannelRes = isWhole(remoteFile);
@@ -200,7 +209,8 @@ Routine ResDownload::CheckResVersion() {
 
 void ResDownload::ReadRemoteVersionFile(const std::string& text) {
     GfxLogicBrige& shared = GfxLogicBrige::Instance();
-    m_stringRemoteVersion = text::Replace(Lines(text, 0), "\r", "");
+    m_stringRemoteVersion = RemoteVersionOf(text);
+    if (text::Split(text, '\n').size() > 1) m_AppStoreId = Lines(text, 1);
     if (const auto bits = text::TryParse<int>(Lines(text, 2))) ApplyFeatureBits(*bits, shared);
     if (shared.IsTiShenFu()) shared.IsShowGM = Lines(text, 3) == "1";
     Log::Error("### isUseThread:{}IsShowGM:{} UseAsemblyRelect:{}IsJITOnDemand:{}", shared.IsUseThread,
@@ -413,7 +423,8 @@ Routine ResDownload::CopyResToPersistenPath() {
         screen.SetProgressTxt(static_cast<float>(i) / m_lstUpdateFiles.size());
         const std::string& name = m_lstUpdateFiles[i].FileName;
         try {
-            GfxUtils::CheckTargetPath(ResourceFolder() + name);
+            // The folder that the file goes into, whether or not its name has an extension.
+            files::MakeFolders(files::FolderOf(ResourceFolder() + name));
             files::Copy(CacheFolder() + name, ResourceFolder() + name);
         } catch (const std::exception& error) {
             Log::Error("### CopyResToPersistenPath    {}", error.what());
@@ -539,7 +550,7 @@ bool ResDownload::ReadUpdateInfo(const std::string& path, UpdateFileList& list) 
 void ResDownload::Describe(Type<ResDownload>& type) {
     VANTOR_MEMBERS(type, CheckResVersion, ReCheckResVersion, ReCompairUpdateInfo, StopDownloadBasePatch,
                    VersionCheck, IsNewDllVersion, ReadUpdateInfo, CheckAndDownloadPatch, HasAskedDownload,
-                   IsChannelRes);
+                   IsChannelRes, m_AppStoreId);
     VANTOR_GETTERS(type, CurUpdateStep, TotolDownloadSize, AlreadyDownloadSize);
 }
 

@@ -78,6 +78,8 @@ public:
 
     bool HasAskedDownload = false;  ///< Of the file list or the base archives.
     bool IsChannelRes = false;      ///< The CDN's version file came from the channel's folder.
+    /// The app's id in its store: a setting, and line 2 of the CDN's version file once that is read.
+    std::string m_AppStoreId;
 
 private:
     // The file list (ResDownload.cpp).

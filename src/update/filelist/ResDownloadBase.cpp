@@ -43,8 +43,6 @@ enum Tip {
 };
 
 constexpr double kMiB = 1024.0 * 1024;
-/// Far beyond any archive, and small enough that twice the total, less the free storage, still fits.
-constexpr std::int64_t kMostPatchBytes = std::numeric_limits<std::int64_t>::max() / 4;
 /// Downloads in a row after which an archive that keeps failing its MD5 is reported.
 constexpr int kMismatchesToReport = 3;
 
@@ -189,12 +187,7 @@ RoutineOf<std::vector<Patch>> ResDownload::CalAndGetDownloadPatch() {
         co_await EndOfFrame();
         if (isCached) continue;
         needed.push_back(patch);
-        if (const auto size = text::TryParse<std::int64_t>(patch.size);
-            size && *size >= 0 && *size <= kMostPatchBytes - TotalPatchSize) {
-            TotalPatchSize += *size;
-        } else {
-            Log::Error("{} Size[{}] invaild.", patch.name, patch.size);
-        }
+        if (!AddPatchSize(patch, TotalPatchSize)) Log::Error("{} Size[{}] invaild.", patch.name, patch.size);
     }
     screen.SetProgressTxt(1);
     co_return needed;

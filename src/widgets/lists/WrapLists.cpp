@@ -1,5 +1,7 @@
 #include "widgets/lists/WrapLists.h"
 
+#include <algorithm>
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/meta/Type.h"
@@ -135,14 +137,26 @@ bool UIWrapContentHelper::ShowsRow(const Ref<SceneObject>& row, int index) const
 void UIWrapContentHelper::OnInitializeItem(Ref<SceneObject> row, int, int realIndex) {
     if (!row) return;
     const int index = std::abs(realIndex);
-    CacheObject2Index[row] = index;
+    Remember(row, index);
     if (ShowsRow(row, index) && _hasRefresh && OnRenderEvent) OnRenderEvent(row, index);
+}
+
+void UIWrapContentHelper::Remember(const Ref<SceneObject>& row, int index) {
+    std::erase_if(CacheObject2Index, [](const auto& remembered) { return !remembered.first; });
+    const auto known = std::ranges::find_if(CacheObject2Index,
+                                            [&](const auto& remembered) { return remembered.first == row; });
+    if (known != CacheObject2Index.end()) {
+        known->second = index;
+    } else {
+        CacheObject2Index.emplace_back(row, index);
+    }
 }
 
 void UIWrapContentHelper::Refresh(int count) {
     SetCount(count);
+    std::erase_if(CacheObject2Index, [](const auto& remembered) { return !remembered.first; });
     // A copy: rendering may have rows initialised again.
-    for (const auto& [row, index] : std::map(CacheObject2Index)) {
+    for (const auto& [row, index] : std::vector(CacheObject2Index)) {
         if (row && ShowsRow(row, index) && OnRenderEvent) OnRenderEvent(row, index);
     }
     _hasRefresh = true;
@@ -166,7 +180,7 @@ void UIWrapContentHelper::ResetScroll() {
         if (_scrollView->movement == Movement::Vertical) place.y = static_cast<float>(j) * step;
         if (_scrollView->movement == Movement::Horizontal) place.x = static_cast<float>(j) * step;
         child->SetLocalPosition(place);
-        CacheObject2Index[child->Owner()] = j;
+        Remember(child->Owner(), j);
     }
     if (_panel->clipping == ClipMode::SoftClip) _panel->MarkChanged();
     PanelSpring::Begin(_scrollView->Owner(), _scrollViewOrgPosit, kResetSpring);

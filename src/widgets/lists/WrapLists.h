@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/scrolling/CenterOnChild.h"
 #include "engine/ui/scrolling/WrapContent.h"
@@ -72,6 +73,8 @@ private:
     /// Shows a row exactly when its index is below the count.
     bool ShowsRow(const vantor::Ref<vantor::SceneObject>& row, int index) const;
     bool MayChangeFlags() const { return _scrollView && !_scrollView->isLeanTop; }
+    /// Keeps the row's index, and forgets the rows that have been destroyed.
+    void Remember(const vantor::Ref<vantor::SceneObject>& row, int index);
 
     int _count = 0;
     bool _hasRefresh = false;
@@ -83,7 +86,8 @@ private:
     vantor::Vector3 _scrollViewOrgPosit;
     bool m_isInvertOrder = false;
     bool m_isNoStopSpring = false;
-    std::map<vantor::Ref<vantor::SceneObject>, int> CacheObject2Index;
+    /// Each row with its data index, in the order in which the rows were first met.
+    std::vector<std::pair<vantor::Ref<vantor::SceneObject>, int>> CacheObject2Index;
 };
 
 /// Scrolls its item's view so that the item comes fully into sight.

@@ -31,4 +31,19 @@ TEST_F(ScriptTest, TheUpdatersConnectionAndChannelAnswerTheScriptUnderTheirNames
     EXPECT_EQ(server.Requests("/body").at(0).range, "1-3");
 }
 
+TEST_F(ScriptTest, TheScriptsHandlersOfAThreadedUnzipRunOnTheMainThreadAndMayFail) {
+    world.folder.Write("stage/a.txt", "zipped");
+    ASSERT_EQ(
+        Process::Run({"zip", "-q", App::PersistentFolder() + "/reach.zip", "a.txt"}, world.folder / "stage")
+            .exitCode,
+        0);
+    GameLoadBase::LoadInterpreter(Built("ReachUpdateNet.dll"));
+
+    ScriptDomain::Current()->InvokeStatic("ReachUpdateNet", "UnzipOnThread");
+    ASSERT_TRUE(world.StepUntil([&] { return log.Count("threaded step Finish") == 1; }));
+    EXPECT_EQ(log.Count("threaded step Begin"), 1);
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("a handler that fails")));
+    EXPECT_EQ(files::ReadText(App::PersistentFolder() + "/threaded/a.txt"), "zipped");
+}
+
 }  // namespace

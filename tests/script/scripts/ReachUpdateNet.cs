@@ -24,6 +24,21 @@ public static class ReachUpdateNet {
         if (!EqualityComparer<T>.Default.Equals(actual, expected)) Fail(what + " is " + actual + ", not " + expected);
     }
 
+    /// <summary>Unpacks reach.zip on a thread of its own with handlers of the script, which the runtime
+    /// lets run only on the main thread, and logs each step; the first call fails.</summary>
+    public static void UnzipOnThread() {
+        string unpacked = Path.Combine(App.PersistentFolder, "threaded");
+        Directory.CreateDirectory(unpacked);
+        bool hasFailed = false;
+        MyZipTool.UnZipFile(default(Vantor.Component), Path.Combine(App.PersistentFolder, "reach.zip"), unpacked,
+                            true, "", (progress, step, text) => {
+                                Log.Info("threaded step " + step);
+                                if (hasFailed) return;
+                                hasFailed = true;
+                                Fail("a handler that fails");
+                            }, speed => { });
+    }
+
     /// <summary>Checks what the members that are safe to call give, and asks for bytes 1 to 3 of the
     /// address that the test left in reach.txt.</summary>
     public static void Run() {
@@ -261,6 +276,7 @@ public static class ReachUpdateNet {
         // ResDownload
         { bool v = oResDownload.HasAskedDownload; oResDownload.HasAskedDownload = v; }
         { bool v = oResDownload.IsChannelRes; oResDownload.IsChannelRes = v; }
+        { string v = oResDownload.m_AppStoreId; oResDownload.m_AppStoreId = v; }
         { UpdateStep v = oResDownload.CurUpdateStep; }
         { float v = oResDownload.TotolDownloadSize; }
         { float v = oResDownload.AlreadyDownloadSize; }

@@ -132,10 +132,10 @@ void Scroller::ResetPosition() {
 void Scroller::Press(bool isPressed) {
     if (!IsRunning()) return;
     const auto touch = InterfaceCamera::CurrentTouch();
-    if (m_finger && touch && touch->finger != m_finger) return;
-
-    const bool wasPressed = std::exchange(m_isPressed, false);
-    m_finger.reset();
+    // Any finger's press or release ends the press under way. A press hands the drag to its finger, from
+    // its own point; a release lets go of the drag only when it is the dragging finger's.
+    m_isPressed = false;
+    if (isPressed || !touch || touch->finger == m_finger) m_finger.reset();
     if (isPressed) InvalidateBounds();
     m_mayMove = shouldMove();
     if (!m_mayMove) return;
@@ -143,7 +143,6 @@ void Scroller::Press(bool isPressed) {
         if (touch) m_finger = touch->finger;
         return Grab();
     }
-    if (!wasPressed) return;
     if (dragEffect == DragEffect::None) m_momentum = {};
     if (dragEffect == DragEffect::MomentumAndSpring) RestrictOnItsAxes(false);
     Report(Moment::Released);
