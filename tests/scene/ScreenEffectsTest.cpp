@@ -269,6 +269,27 @@ TEST_F(TimedEffectTest, ARippleFallsAfterItsDelayAndEndsByItself) {
     EXPECT_EQ(ripple->dropInterval, 0.2f) << "no droplet falls while the main camera is away";
 }
 
+TEST_F(TimedEffectTest, ARippleShownAgainWithoutParametersFallsAgain) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    camera->Owner()->SetName("Main Camera");
+    SceneObject::Create("Scene")->Add<SceneLogic>();
+    const Image plain = Draw();
+    const auto differing = [&](const Image& image) {
+        return std::ranges::count_if(std::views::iota(size_t{0}, plain.pixels.size()),
+                                     [&](size_t i) { return image.pixels[i] != plain.pixels[i]; });
+    };
+    manager->Show(3, {-1, 0.5f, 0.7f, 1});
+    world.StepFor(0.3f, 0.1f);
+    EXPECT_GT(differing(Draw()), 100) << "the first ripple's rings";
+    world.StepFor(3.5f, 0.1f);
+    EXPECT_EQ(differing(Draw()), 0) << "it is over";
+
+    // As every cut scene shows it: with no parameters, so with the delay last read.
+    manager->Show(3, {});
+    world.StepFor(0.3f, 0.1f);
+    EXPECT_GT(differing(Draw()), 100) << "the second ripple's rings";
+}
+
 TEST_F(TimedEffectTest, ARadialAndACentreBlurOnOneCameraEachKeepTheirOwnComponent) {
     GfxPlayerPrefsData::SetSettingBloom(1);
     AddPatch({20, 0, 20, 100}, Color::White);
