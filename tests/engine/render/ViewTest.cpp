@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/base/Text.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/QualitySettings.h"
@@ -75,7 +76,7 @@ TEST_F(ViewTest, InvertedCullingShowsTheBackFaces) {
     Camera::SetInvertCulling(false);
 }
 
-TEST_F(ViewTest, QualitySettingsReachTheLightAndTheCullDistances) {
+TEST_F(ViewTest, QualitySettingsReachTheLightButNotTheCullDistances) {
     const auto camera = SceneObject::Create("Camera")->Add<Camera>();
     SceneObject::Create("Sun")->Add<DirectionalLight>()->GetTransform()->SetEuler({0, 0, 0});
     Atmosphere::Current().ambientLight = Color::Black;
@@ -85,11 +86,39 @@ TEST_F(ViewTest, QualitySettingsReachTheLightAndTheCullDistances) {
     camera->SetLayerCullDistances(distances);
     EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Black)) << "beyond 4 units";
     QualitySettings::SetLodBias(2);
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Black)) << "the detail bias leaves the cull distances";
+    distances[0] = 6;
+    camera->SetLayerCullDistances(distances);
     const float lit = Draw().At(100, 50).g;
     EXPECT_GT(lit, 0.5f);
     QualitySettings::SetPixelLightCount(0);
     EXPECT_LT(Draw().At(100, 50).g, lit - 0.3f) << "in the ambient light alone";
     EXPECT_THAT([] { QualitySettings::SetGraphicsTier(4); }, FailsWith("no graphics tier 4"));
+}
+
+TEST_F(ViewTest, DetailLevelsDrawTheVersionThatTheObjectsShareOfTheScreenAndTheBiasChoose) {
+    // 60 degrees see 2 × 10 × tan 30° = 11.5 units high at 10 ahead, where a 2 high object fills 0.17.
+    SceneObject::Create("Camera")->Add<Camera>();
+    const auto object = SceneObject::Create("Tree");
+    object->GetTransform()->SetPosition({0, 0, 10});
+    const auto levels = object->Add<DetailLevels>();
+    levels->size = 2;
+    for (const Color color : {Color::Red, Color::Green}) {
+        const auto version = AddPatch({-1, -1, 2, 2}, color);
+        version->GetTransform()->SetParent(object->GetTransform(), false);
+        levels->renderers.push_back(version);
+    }
+    const struct {
+        float bias;
+        std::vector<float> heights;
+        Color seen;
+    } cases[] = {
+        {1, {0.3f, 0.1f}, Color::Green}, {2, {0.3f, 0.1f}, Color::Red}, {1, {0.5f, 0.2f}, Color::Black}};
+    for (const auto& [bias, heights, seen] : cases) {
+        QualitySettings::SetLodBias(bias);
+        levels->screenHeights = heights;
+        EXPECT_THAT(Draw().At(100, 50), IsColor(seen)) << "bias " << bias << ", first level " << heights[0];
+    }
 }
 
 TEST_F(ViewTest, AntiAliasingSmoothsTheEdgesOnTheScreen) {
