@@ -39,13 +39,16 @@ public class Scenery {
         else effects.HideBoxBlur();
     }
 
-    /// High: the looking glass reflects, and bloom and HDR come on at the second graphics tier. Low: a plain
-    /// glass, colour grading alone, and the first tier, whose water has simpler waves.
+    /// High: the looking glass reflects, bloom and HDR come on at the second graphics tier, and edges are
+    /// smoothed. Low: a plain glass, colour grading alone, the first tier, whose water has simpler waves,
+    /// no smoothing, and skins that follow two bones a vertex.
     public void SetQuality(bool isHigh) {
         IsHighQuality = isHigh;
         EffectSettingManager.Instance.CurrentSetting = (int)(isHigh ? EffectMode.High : EffectMode.Low);
         PostProcessingManager.Instance.SetCurrentSetting(isHigh ? 4 : 1);
         PostProcessingManager.Instance.SetGraphicActiveTier(isHigh ? 4 : 1);
+        QualitySettings.AntiAliasing = isHigh ? 4 : 0;
+        QualitySettings.SkinWeights = isHigh ? 4 : 2;
     }
 
     static SceneObject Clone(string resource) {

@@ -25,6 +25,10 @@ public class HotFixStart {
         GfxLogicBrige.Instance.CameraEffectManager.Show(CameraEffectManager.BLUR_FLY, new List<float> { 0, 0.17f, 2.8f, 10, -1 });
         EffectSettingManager.Instance.CurrentSetting = 0;
         PostProcessingManager.Instance.SetGraphicActiveTier(4);
+        QualitySettings.VSyncCount = 0;
+        QualitySettings.AntiAliasing = 4;
+        QualitySettings.TextureLimit = 1;
+        QualitySettings.SkinWeights = 2;
         Log.Info("effects on");
     }
 }

@@ -151,6 +151,18 @@ TEST_F(WaterTest, EachWaterShadesWhatStandsOverItFromItsOwnMask) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(WaterTest, TheMaskCullsWhatTheDrawingCameraCulls) {
+    AddWater("Lake", -2);
+    std::vector<float> distances(32);
+    distances[0] = 5;  // The cube stands about 8 units ahead, on layer 0.
+    camera->SetLayerCullDistances(distances);
+    EXPECT_NEAR(At(Draw(), {-0.3f, -1, 2}), 1, 0.05f) << "no shadow of the culled cube";
+
+    distances[0] = 8.5f;
+    camera->SetLayerCullDistances(distances);
+    EXPECT_NEAR(At(Draw(), {-0.3f, -1, 2}), 0.5f, 0.05f) << "within reach";
+}
+
 TEST_F(WaterTest, AScrollerMovesTheRipplesThatShadeTheWater) {
     const auto water = AddWater("Lake", -2)->Owner();
     const auto ripples = Make<Texture>(2, 1);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "engine/render/FullScreen.h"
 #include "engine/render/PostProcessing.h"
 #include "host/GfxPlayerPrefsData.h"
@@ -264,6 +267,50 @@ TEST_F(TimedEffectTest, ARippleFallsAfterItsDelayAndEndsByItself) {
     camera->Owner()->SetActive(true);
     world.StepFor(1, 0.1f);
     EXPECT_EQ(ripple->dropInterval, 0.2f) << "no droplet falls while the main camera is away";
+}
+
+TEST_F(TimedEffectTest, ARippleShownAgainWithoutParametersFallsAgain) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    camera->Owner()->SetName("Main Camera");
+    SceneObject::Create("Scene")->Add<SceneLogic>();
+    const Image plain = Draw();
+    const auto differing = [&](const Image& image) {
+        return std::ranges::count_if(std::views::iota(size_t{0}, plain.pixels.size()),
+                                     [&](size_t i) { return image.pixels[i] != plain.pixels[i]; });
+    };
+    manager->Show(3, {-1, 0.5f, 0.7f, 1});
+    world.StepFor(0.3f, 0.1f);
+    EXPECT_GT(differing(Draw()), 100) << "the first ripple's rings";
+    world.StepFor(3.5f, 0.1f);
+    EXPECT_EQ(differing(Draw()), 0) << "it is over";
+
+    // As every cut scene shows it: with no parameters, so with the delay last read.
+    manager->Show(3, {});
+    world.StepFor(0.3f, 0.1f);
+    EXPECT_GT(differing(Draw()), 100) << "the second ripple's rings";
+}
+
+TEST_F(TimedEffectTest, ARadialAndACentreBlurOnOneCameraEachKeepTheirOwnComponent) {
+    GfxPlayerPrefsData::SetSettingBloom(1);
+    AddPatch({20, 0, 20, 100}, Color::White);
+    const Image plain = Draw();
+    manager->Show(4, {0, 0.17f, 0.8f, 10, -1});
+    manager->Show(2, {0, 0.17f, 2.8f, 10, -1});
+    world.StepFor(0.5f, 0.01f);
+    manager->Hide(4);
+    world.StepFor(1, 0.01f);
+    const Image radial = Draw();
+    EXPECT_THAT(plain.At(45, 50), IsColor(Color::Black));
+    EXPECT_GT(radial.At(45, 50).g, 0.05f) << "the radial blur stays when the centre blur is hidden";
+
+    manager->Show(4, {0, 0.17f, 0.8f, 10, -1});
+    manager->Hide(2);
+    world.StepFor(1, 0.01f);
+    const auto centre = camera->Owner()->GetExactly<CenterBlur>();
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->shader->Name(), "Effects/CenterBlur");
+    EXPECT_NE(Draw().pixels, plain.pixels) << "the centre blur stays when the radial blur is hidden";
+    EXPECT_NE(Draw().pixels, radial.pixels);
 }
 
 TEST_F(TimedEffectTest, HidingBeforeTheFirstFrameLeavesThePictureUnchanged) {

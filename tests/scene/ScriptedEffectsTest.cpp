@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenImage.h"
 #include "scene/cutscene/StoryEvents.h"
 #include "scene/effects/CameraEffectManager.h"
 #include "scene/objects/Ghost.h"
@@ -29,6 +30,9 @@ TEST_F(ScriptedEffectsTest, TheScriptCastsTheShadowAndShowsTheEffects) {
     EXPECT_TRUE(camera->Owner()->Get<RadialBlur>()->IsPlaying());
     EXPECT_EQ(EffectSettingManager::Instance().CurrentSetting(), 0);
     EXPECT_EQ(QualitySettings::GraphicsTier(), 2);
+    EXPECT_EQ(ScreenImage::Target()->Samples(), 4) << "the script's anti-aliasing";
+    EXPECT_EQ(QualitySettings::TextureLimit(), 1);
+    EXPECT_EQ(QualitySettings::SkinWeights(), 2);
     EXPECT_TRUE(ProjectorManager::Instance->Owner()->IsActive());
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/app/App.h"
 #include "engine/app/FrameLoop.h"
 #include "engine/app/Screen.h"
@@ -17,6 +19,7 @@ const Setting<std::string> kTitle("app.title", "Orvalen");
 
 SDL_Window* g_window = nullptr;
 SDL_GLContext g_context = nullptr;
+std::optional<int> g_swapInterval;  ///< Once set.
 
 struct OwnClipboard {
     std::string text;
@@ -55,7 +58,7 @@ void Open() {
     if (!g_context) throw UsageError("cannot draw with OpenGL ES 3.0: {}", SDL_GetError());
     // The driver stays loaded until the process ends: unloading it strands the memory that it keeps.
     SDL_GL_LoadLibrary(nullptr);
-    SDL_GL_SetSwapInterval(options.framesPerSecond ? 0 : 1);
+    SDL_GL_SetSwapInterval(Window::SwapInterval());
 }
 
 void Close() {
@@ -85,6 +88,16 @@ bool Window::CanDraw() {
 
 bool Window::IsOnDisplay() {
     return CanDraw() && !App::Options().isHeadless;
+}
+
+int Window::SwapInterval() {
+    return g_swapInterval.value_or(App::Options().framesPerSecond ? 0 : 1);
+}
+
+bool Window::SetSwapInterval(int interval) {
+    if (g_context && SDL_GL_SetSwapInterval(interval) != 0) return false;
+    g_swapInterval = interval;
+    return true;
 }
 
 void Window::Resize(int width, int height) {

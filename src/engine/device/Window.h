@@ -16,6 +16,12 @@ public:
     /// Whether anyone can see what is drawn.
     static bool IsOnDisplay();
 
+    /// How many vertical blanks each picture shown waits for; 0 shows it at once. Until it is set, 1
+    /// when the frame rate is uncapped and 0 otherwise.
+    static int SwapInterval();
+    /// False when the device cannot wait so; the interval stays as it was then.
+    static bool SetSwapInterval(int interval);
+
     /// Changes the size of the window, and so of the Screen.
     static void Resize(int width, int height);
     static Orientation ScreenOrientation();

@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Projector.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 
@@ -33,7 +33,7 @@ public:
 
     bool Sees(const Bounds& bounds, int layer) const {
         if (!m_frustum.Touches(bounds)) return false;
-        const float limit = m_camera.CullDistanceOf(layer) * QualitySettings::LodBias();
+        const float limit = m_camera.CullDistanceOf(layer);
         if (limit <= 0) return true;
         const Vector3 center = bounds.Center(), half = bounds.Size() / 2;
         if (!m_camera.cullsSpherically) return Ahead(center) - Dot(Abs(m_forward), half) <= limit;
@@ -62,10 +62,19 @@ void DrawList::Gather(const Camera& camera, Shader* replacement, const std::stri
     m_items.clear();
     m_seen.clear();
     m_listened.clear();
+    m_otherLevels.clear();
+    for (const DetailLevels* levels : DetailLevels::All()) {
+        const int shown = levels->LevelFor(camera);
+        for (int level = 0; level < static_cast<int>(levels->renderers.size()); ++level) {
+            if (level != shown && levels->renderers[level])
+                m_otherLevels.push_back(levels->renderers[level].Get());
+        }
+    }
     const View view(camera);
     for (Renderer* renderer : Renderer::All()) {
         const int layer = renderer->Owner()->Layer();
         if (!(camera.cullingMask & Layers::MaskOf(layer))) continue;
+        if (!m_otherLevels.empty() && std::ranges::count(m_otherLevels, renderer)) continue;
         Mesh* mesh = renderer->GetMesh().Get();
         if (!mesh) continue;
         const Bounds& bounds = renderer->WorldBounds();

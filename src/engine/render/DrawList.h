@@ -48,6 +48,7 @@ private:
     std::vector<Item> m_items;
     std::vector<Renderer*> m_seen;
     std::vector<Ref<Renderer>> m_listened;
+    std::vector<const Renderer*> m_otherLevels;  ///< Of DetailLevels, those that this camera does not draw.
 };
 
 }  // namespace vantor

@@ -57,4 +57,25 @@ Color Image::At(int x, int y) const {
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f};
 }
 
+Image Image::Halved() const {
+    Image half{(width + 1) / 2, (height + 1) / 2, {}};
+    half.pixels.resize(size_t{4} * half.width * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            // At an odd edge the last row or column stands for itself.
+            const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+            const int bottom = 2 * y, top = std::min(2 * y + 1, height - 1);
+            for (int channel = 0; channel < 4; ++channel) {
+                const auto at = [&](int px, int py) {
+                    return pixels[(size_t{4} * py * width + px * 4) + channel];
+                };
+                const int sum = at(left, bottom) + at(right, bottom) + at(left, top) + at(right, top);
+                half.pixels[size_t{4} * y * half.width + x * 4 + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 }  // namespace vantor

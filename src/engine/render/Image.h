@@ -13,6 +13,8 @@ struct Image {
 
     /// A place outside the image is an Error.
     Color At(int x, int y) const;
+    /// Half as wide and high, rounded up, each pixel the mean of those it stands for.
+    Image Halved() const;
 
     int width = 0;
     int height = 0;

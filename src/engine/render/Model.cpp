@@ -11,7 +11,7 @@ namespace {
 class Assembler {
 public:
     void Add(Model::Picture& picture) {
-        const auto texture = AddPart(m_textures, picture.name, std::move(picture.image));
+        const auto texture = AddPart(m_textures, picture.name, Texture::Limited(std::move(picture.image)));
         texture->SetFilter(picture.filter);
         texture->SetWrap(picture.wrap);
     }

@@ -64,9 +64,14 @@ bool RenderTexture::Supports(TextureFormat format) {
            extensions.find("GL_EXT_color_buffer_float") != extensions.npos;
 }
 
-RenderTexture::RenderTexture(int width, int height, TextureFormat format, bool hasDepth)
+RenderTexture::RenderTexture(int width, int height, TextureFormat format, bool hasDepth, int samples)
     : Texture(width, height, format, WithoutPixels{}), m_hasDepth(hasDepth) {
     if (!Supports(format)) throw Error("the device cannot draw into a texture of that format");
+    if (samples > 1 && format == TextureFormat::Rgba && Window::CanDraw()) {
+        GLint most = 1;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        m_samples = std::max(std::min(samples, static_cast<int>(most)), 1);
+    }
 }
 
 Image RenderTexture::Read() {
@@ -78,7 +83,7 @@ Image RenderTexture::Read() {
     }
     Image image{Width(), Height(), Bytes(size_t{4} * Width() * Height())};
     if (!Window::CanDraw()) return image;
-    BindAsTarget();
+    BindForReading();
     glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     return image;
 }
@@ -86,31 +91,59 @@ Image RenderTexture::Read() {
 void RenderTexture::Release() {
     m_framebuffer.Release();
     m_depth.Release();
+    m_sampledFramebuffer.Release();
+    m_sampledColor.Release();
     m_gpu.Release();
+    m_isResolved = true;
 }
 
 void RenderTexture::Bind(int unit) {
-    if (!m_framebuffer.Exists()) {
+    if (!m_framebuffer.Exists() || !m_isResolved) {
         // This happens in the middle of drawing into something else.
         GLint target = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
         const ScopeExit restoring([&] { glBindFramebuffer(GL_FRAMEBUFFER, target); });
-        CreateFramebuffer(unit);
+        if (!m_framebuffer.Exists()) CreateFramebuffer(unit);
+        Resolve();
     }
     Texture::Bind(unit);
 }
 
 void RenderTexture::BindAsTarget() {
     if (!m_framebuffer.Exists()) CreateFramebuffer(0);
+    if (m_samples > 1) {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_sampledFramebuffer.Name());
+        m_isResolved = false;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
+    }
+    glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::BindForReading() {
+    if (!m_framebuffer.Exists()) CreateFramebuffer(0);
+    Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
     glViewport(0, 0, Width(), Height());
+}
+
+void RenderTexture::Resolve() {
+    if (m_isResolved) return;
+    m_isResolved = true;
+    // A clip region of the drawing would otherwise cut the copy short.
+    const bool wasClipped = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_sampledFramebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer.Name());
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (wasClipped) glEnable(GL_SCISSOR_TEST);
 }
 
 void RenderTexture::CreateFramebuffer(int unit) {
     Texture::Bind(unit);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_gpu.Name(), 0);
-    if (m_hasDepth) {
+    if (m_hasDepth && m_samples == 1) {
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, Width(), Height());
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
@@ -120,12 +153,31 @@ void RenderTexture::CreateFramebuffer(int unit) {
         throw Error("the device cannot draw into a texture of {} by {} pixels", Width(), Height());
     }
     drawing::Clear(Color::Clear);
+    if (m_samples > 1) CreateSampledFramebuffer();
+}
+
+void RenderTexture::CreateSampledFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_sampledFramebuffer.Name());
+    glBindRenderbuffer(GL_RENDERBUFFER, m_sampledColor.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, Width(), Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sampledColor.Name());
+    if (m_hasDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH_COMPONENT24, Width(), Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth.Name());
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Release();
+        throw Error("the device cannot draw into {} samples a pixel of {} by {}", m_samples, Width(),
+                    Height());
+    }
+    drawing::Clear(Color::Clear);
 }
 
 void RenderTexture::Describe(Type<RenderTexture>& type) {
     type.Base<Texture>();
     type.Constructor<int, int, TextureFormat, bool>("width, height, format, hasDepth = false");
-    VANTOR_GETTERS(type, HasDepth);
+    VANTOR_GETTERS(type, HasDepth, Samples);
     VANTOR_MEMBERS(type, GiveBack, Supports, Release);
     type.Member("Borrow", &RenderTexture::Borrow, "width, height, format, hasDepth = false");
 }

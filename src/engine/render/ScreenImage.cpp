@@ -12,6 +12,7 @@
 #include "engine/device/Window.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
+#include "engine/render/QualitySettings.h"
 
 namespace vantor {
 namespace {
@@ -20,7 +21,7 @@ void CopyToWindow() {
     if (!Window::CanDraw()) return;
     if (!Window::IsOnDisplay()) return glFlush();
     const Ref<RenderTexture> picture = ScreenImage::Target();
-    picture->BindAsTarget();
+    picture->BindForReading();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const int width = picture->Width(), height = picture->Height();
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -62,9 +63,13 @@ const FrameLoop::System kQuit(Phase::Quit, "screenshot", SaveScreenshotAtEnd);
 
 Ref<RenderTexture> ScreenImage::Target() {
     static Ref<RenderTexture> target;
-    if (!target || target->Width() != Screen::Width() || target->Height() != Screen::Height()) {
+    static int samples = 1;  // Asked for; the device may have given fewer.
+    const int wanted = std::max(QualitySettings::AntiAliasing(), 1);
+    if (!target || target->Width() != Screen::Width() || target->Height() != Screen::Height() ||
+        samples != wanted) {
         DestroyNow(target);
-        target = Make<RenderTexture>(Screen::Width(), Screen::Height(), TextureFormat::Rgba, true);
+        samples = wanted;
+        target = Make<RenderTexture>(Screen::Width(), Screen::Height(), TextureFormat::Rgba, true, samples);
         target->SetName("Screen");
     }
     return target;

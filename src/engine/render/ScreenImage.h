@@ -9,7 +9,8 @@ namespace vantor {
 /// for the end of the frame go on, until the next frame is drawn. It is black while the app does not draw.
 class ScreenImage {
 public:
-    /// What the screen is drawn into. It is replaced when the screen's size changes.
+    /// What the screen is drawn into, with `QualitySettings::AntiAliasing` samples a pixel. It is replaced
+    /// when the screen's size or that setting changes.
     static Ref<RenderTexture> Target();
 
     /// Every pixel is opaque.

@@ -3,6 +3,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/meta/Type.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Transform.h"
 
 namespace vantor {
@@ -51,14 +52,22 @@ void SkinnedMeshRenderer::Skin() {
 
     m_positions.resize(count);
     m_normals.resize(source.Normals().size());
+    const int mostBones = QualitySettings::SkinWeights();
     for (size_t v = 0; v < count; ++v) {
         const Vector4 j = boneIndexes[v], w = boneWeights[v];
         const float joints[] = {j.x, j.y, j.z, j.w}, weights[] = {w.x, w.y, w.z, w.w};
+        // Only the heaviest bones count, the earlier of two that weigh the same first.
+        const auto isHeavy = [&](int k) {
+            int heavier = 0;
+            for (int other = 0; other < 4; ++other)
+                heavier += weights[other] > weights[k] || (weights[other] == weights[k] && other < k);
+            return heavier < mostBones;
+        };
         Vector3 position{}, normal{};
         float total = 0;
         for (int k = 0; k < 4; ++k) {
             const auto bone = static_cast<size_t>(joints[k]);
-            if (weights[k] <= 0 || joints[k] < 0 || bone >= m_boneMatrices.size()) continue;
+            if (weights[k] <= 0 || joints[k] < 0 || bone >= m_boneMatrices.size() || !isHeavy(k)) continue;
             const Matrix4& move = m_boneMatrices[bone];
             position = position + move.MapPoint(source.Positions()[v]) * weights[k];
             if (v < m_normals.size()) normal = normal + move.MapVector(source.Normals()[v]) * weights[k];

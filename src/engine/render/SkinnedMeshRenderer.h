@@ -5,9 +5,9 @@
 
 namespace vantor {
 
-/// Draws a mesh whose vertices follow bones: each vertex moves with up to four of them, by weight. It
-/// works out the moved mesh before each frame is drawn, in the space of its own object. A glTF model's
-/// skinned nodes get one.
+/// Draws a mesh whose vertices follow bones: each vertex moves with up to four of them
+/// (`QualitySettings::SkinWeights`, its heaviest), by weight. It works out the moved mesh before each frame
+/// is drawn, in the space of its own object. A glTF model's skinned nodes get one.
 class SkinnedMeshRenderer : public Renderer {
 public:
     static void Describe(Type<SkinnedMeshRenderer>& type);

@@ -4,6 +4,7 @@
 
 #include "engine/meta/Type.h"
 #include "engine/render/DrawStatistics.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/AssetKind.h"
 
 namespace vantor {
@@ -39,7 +40,7 @@ Ref<Texture> SharedPixel(Ref<Texture>& texture, const char* name, std::uint8_t l
 AssetMaker DecodePng(AssetFile file) try {
     return [image = Image::FromPng(file.bytes)](const auto&) mutable {
         // Nothing reads a file's picture back, and a large one would otherwise be held twice.
-        const auto texture = Make<Texture>(std::move(image));
+        const auto texture = Make<Texture>(Texture::Limited(std::move(image)));
         texture->KeepPixelsOnlyUntilDrawn();
         return LoadedAsset{texture};
     };
@@ -50,6 +51,14 @@ AssetMaker DecodePng(AssetFile file) try {
 const AssetKind kPng({".png"}, DecodePng);
 
 }  // namespace
+
+Image Texture::Limited(Image image) {
+    for (int halving = 0; halving < QualitySettings::TextureLimit(); ++halving) {
+        if (image.width == 1 && image.height == 1) break;
+        image = image.Halved();
+    }
+    return image;
+}
 
 Ref<Texture> Texture::White() {
     static Ref<Texture> texture;

@@ -26,6 +26,9 @@ public:
     /// One pixel each, shared by all.
     static Ref<Texture> White();
     static Ref<Texture> Black();
+    /// The picture of a file as a texture loads it: halved as often as `QualitySettings::TextureLimit`
+    /// asks, down to one pixel. Main thread only.
+    static Image Limited(Image image);
 
     /// `pixels` are rows from the bottom up; without them every byte is 0.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba, Bytes pixels = {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <typeinfo>
+
 #include "engine/scene/Transform.h"
 
 namespace vantor {
@@ -60,6 +62,12 @@ public:
     template <class T>
     Ref<T> Get() const {
         return Ref<T>::Unchecked(First(Is<T>, Scope::Self, true));
+    }
+    /// The first component of exactly this type: one of a type derived from it does not count.
+    template <class T>
+    Ref<T> GetExactly() const {
+        const auto isExactly = [](Component& component) { return typeid(component) == typeid(T); };
+        return Ref<T>::Unchecked(First(isExactly, Scope::Self, true));
     }
     template <class T>
     Ref<T> GetInChildren(bool includeInactive = false) const {

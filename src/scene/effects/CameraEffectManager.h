@@ -45,7 +45,8 @@ public:
     void Show(int nType, const std::vector<float>& lstParam);
     /// Begins the fade-out of a timed effect.
     void Hide(int nType);
-    /// The same for any effect type, on `camera` or else the main camera.
+    /// The same for any effect type, on `camera` or else the main camera. Each type finds its own
+    /// component, not one of a type derived from it (a centre blur is no radial blur here).
     template <std::derived_from<ImageEffectBase> T>
     void ShowEffect(const std::string& shaderName, vantor::Ref<vantor::Camera> camera,
                     const std::vector<float>& paramList);
@@ -89,7 +90,7 @@ void CameraEffectManager::ShowEffect(const std::string& shaderName, vantor::Ref<
                                   T::kParameterCount, paramList.size());
     camera = CameraOrMain(camera);
     if (!camera) return;
-    vantor::Ref<T> effect = camera->Owner()->template Get<T>();
+    vantor::Ref<T> effect = camera->Owner()->template GetExactly<T>();
     if (!effect) {
         effect = camera->Owner()->template Add<T>();
         effect->shader = shader;
@@ -104,5 +105,5 @@ void CameraEffectManager::HideEffect(const std::string& shaderName, vantor::Ref<
     if (!GetShader(shaderName)) return;
     camera = CameraOrMain(camera);
     if (!camera) return;
-    if (const vantor::Ref<T> effect = camera->Owner()->template Get<T>()) effect->Hide();
+    if (const vantor::Ref<T> effect = camera->Owner()->template GetExactly<T>()) effect->Hide();
 }

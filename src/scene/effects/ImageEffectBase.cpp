@@ -171,16 +171,21 @@ void RippleEffect::OnInitParams(const std::vector<float>& lstParam) {
     refractionStrength = lstParam[1];
     reflectionStrength = lstParam[2];
     waveSpeed = lstParam[3];
-    dropInterval = m_fDelay;
+    m_armedDelay = m_fDelay;
 }
 
 void RippleEffect::Show() {
+    // Re-armed each time: after an earlier droplet has fallen, a Show without parameters would
+    // otherwise find it over at once.
+    StopRoutine(m_dropping);
+    dropInterval = m_armedDelay;
+    droplets = {};
     ImageEffectBase::Show();
     if (material()) m_Material->SetTexture(ShaderProp::GradTex(), gradTexture);
     UpdateShaderParameters();
     const Ref<SceneLogic> scene = GfxLogicBrige::Instance().SceneLogic;
     if (scene && (!scene->MainCameraObj() || !scene->MainCameraObj()->IsActive())) return;
-    StartRoutine(StartEffectAfterDelay(dropInterval));
+    m_dropping = StartRoutine(StartEffectAfterDelay(dropInterval));
 }
 
 Routine RippleEffect::StartEffectAfterDelay(float delay) {

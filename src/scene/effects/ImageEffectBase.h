@@ -132,6 +132,9 @@ protected:
 
     std::array<Droplet, 1> droplets;
     vantor::Ref<vantor::Texture> gradTexture;
+    /// The delay that each Show waits, from the last parameters read.
+    float m_armedDelay = 0.5f;
+    vantor::RoutineHandle m_dropping;
 };
 
 /// A blur whose strength is handed to the shader once and then stays there. It draws whether it plays or not.

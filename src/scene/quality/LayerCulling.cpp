@@ -33,9 +33,10 @@ void LayerCulling::UpdateCullDistances() {
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask3] = parameters.at(5);
             distances[KXGameConst::LAY_IDX_SceneLayer_Shadow] = parameters.at(5);
             camera->SetLayerCullDistances(distances);
-            QualitySettings::SetLodBias(parameters.at(0));
+            // The fog before the bias, which refuses one of 0 or less.
             Atmosphere::Current().fogStart = parameters.at(1);
             Atmosphere::Current().fogEnd = parameters.at(2);
+            QualitySettings::SetLodBias(parameters.at(0));
         } else {
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask1] = m_SceneLayerMask1Distance;
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask2] = m_SceneLayerMask2Distance;

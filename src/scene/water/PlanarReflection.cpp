@@ -177,6 +177,10 @@ void WaterReflect::OnAboutToBeDrawn() {
     if (!runtimeReflective) return Shader::GlobalKeywords().Set("_RUNTIME_REFLECTIVE", false);
     const Ref<Camera> reflection = CreateWaterObjects(current, "_WaterReflection");
     UpdateCameraModes(*current, *reflection);
+    // The mask takes every setting of the drawing camera, so that it shows nothing the view culls.
+    reflection->SetLayerCullDistances(current->LayerCullDistances());
+    reflection->cullsSpherically = current->cullsSpherically;
+    reflection->allowsHdr = current->allowsHdr;
     reflection->clearMode = ClearMode::ColorAndDepth;
     reflection->background = Color::White;
     RenderReflection(*current, *reflection,

@@ -2,6 +2,7 @@
 
 #include "engine/meta/Json.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/AssetKind.h"
 #include "engine/scene/BuiltIn.h"
@@ -58,6 +59,29 @@ TEST_F(SkinnedMeshTest, VerticesFollowTheirBonesInAnyCopyOfTheModel) {
     rig->GetTransform()->Find("Root")->SetLocalEuler({0, 0, 90});
     world.Step();
     EXPECT_THAT(skin->GetMesh()->Positions()[1], IsNear(Vector3{0, -1, 0}, 1e-3f));
+}
+
+TEST_F(SkinnedMeshTest, OnlyTheHeaviestBonesOfTheSkinWeightsMoveAVertex) {
+    world.AddToPackage("Resources/Rig.glb", RigGlb());
+    const auto rig = BuiltIn::Load<SceneObject>("Rig")->Clone();
+    const auto skin = rig->GetTransform()->Find("Skin")->Owner()->Get<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin);
+    skin->boneIndexes[2] = {1, 0, 0, 0};
+    skin->boneWeights[2] = {0.6f, 0.4f, 0, 0};  // Mostly the tip's.
+    rig->GetTransform()->Find("Root/Tip")->SetLocalPosition({3, 1, 0});
+    const struct {
+        int bones;
+        float x;
+    } cases[] = {{4, 1.8f}, {2, 1.8f}, {1, 3}};
+    for (const auto& [bones, x] : cases) {
+        QualitySettings::SetSkinWeights(bones);
+        world.Step();
+        EXPECT_THAT(skin->GetMesh()->Positions()[2], IsNear({x, 2, 0})) << bones << " bones";
+    }
+    skin->boneWeights[2] = {0.4f, 0.6f, 0, 0};
+    world.Step();
+    EXPECT_THAT(skin->GetMesh()->Positions()[2], IsNear({0, 2, 0})) << "the root is the heavier now";
+    EXPECT_THAT([] { QualitySettings::SetSkinWeights(3); }, FailsWith("1, 2 or 4 bones, not 3"));
 }
 
 }  // namespace

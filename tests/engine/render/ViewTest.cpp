@@ -1,8 +1,13 @@
+#include <SDL.h>
+
 #include <filesystem>
 
+#include "engine/base/Text.h"
+#include "engine/render/DetailLevels.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/PostProcessing.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/ScreenImage.h"
 #include "engine/render/Skybox.h"
 #include "engine/scene/BuiltIn.h"
 #include "support/core/Paths.h"
@@ -71,7 +76,7 @@ TEST_F(ViewTest, InvertedCullingShowsTheBackFaces) {
     Camera::SetInvertCulling(false);
 }
 
-TEST_F(ViewTest, QualitySettingsReachTheLightAndTheCullDistances) {
+TEST_F(ViewTest, QualitySettingsReachTheLightButNotTheCullDistances) {
     const auto camera = SceneObject::Create("Camera")->Add<Camera>();
     SceneObject::Create("Sun")->Add<DirectionalLight>()->GetTransform()->SetEuler({0, 0, 0});
     Atmosphere::Current().ambientLight = Color::Black;
@@ -81,11 +86,87 @@ TEST_F(ViewTest, QualitySettingsReachTheLightAndTheCullDistances) {
     camera->SetLayerCullDistances(distances);
     EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Black)) << "beyond 4 units";
     QualitySettings::SetLodBias(2);
+    EXPECT_THAT(Draw().At(100, 50), IsColor(Color::Black)) << "the detail bias leaves the cull distances";
+    distances[0] = 6;
+    camera->SetLayerCullDistances(distances);
     const float lit = Draw().At(100, 50).g;
     EXPECT_GT(lit, 0.5f);
     QualitySettings::SetPixelLightCount(0);
     EXPECT_LT(Draw().At(100, 50).g, lit - 0.3f) << "in the ambient light alone";
     EXPECT_THAT([] { QualitySettings::SetGraphicsTier(4); }, FailsWith("no graphics tier 4"));
+}
+
+TEST_F(ViewTest, DetailLevelsDrawTheVersionThatTheObjectsShareOfTheScreenAndTheBiasChoose) {
+    // 60 degrees see 2 × 10 × tan 30° = 11.5 units high at 10 ahead, where a 2 high object fills 0.17.
+    SceneObject::Create("Camera")->Add<Camera>();
+    const auto object = SceneObject::Create("Tree");
+    object->GetTransform()->SetPosition({0, 0, 10});
+    const auto levels = object->Add<DetailLevels>();
+    levels->size = 2;
+    for (const Color color : {Color::Red, Color::Green}) {
+        const auto version = AddPatch({-1, -1, 2, 2}, color);
+        version->GetTransform()->SetParent(object->GetTransform(), false);
+        levels->renderers.push_back(version);
+    }
+    const struct {
+        float bias;
+        std::vector<float> heights;
+        Color seen;
+    } cases[] = {
+        {1, {0.3f, 0.1f}, Color::Green}, {2, {0.3f, 0.1f}, Color::Red}, {1, {0.5f, 0.2f}, Color::Black}};
+    for (const auto& [bias, heights, seen] : cases) {
+        QualitySettings::SetLodBias(bias);
+        levels->screenHeights = heights;
+        EXPECT_THAT(Draw().At(100, 50), IsColor(seen)) << "bias " << bias << ", first level " << heights[0];
+    }
+}
+
+TEST_F(ViewTest, AntiAliasingSmoothsTheEdgesOnTheScreen) {
+    AddPixelCamera();
+    AddPatch({60, 20, 80, 60}, Color::White)->GetTransform()->SetEuler({0, 0, 30});
+    const auto greys = [](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) count += image.At(x, y).g > 0.1f && image.At(x, y).g < 0.9f;
+        return count;
+    };
+    EXPECT_EQ(greys(Draw()), 0) << "each pixel is in or out";
+    QualitySettings::SetAntiAliasing(4);
+    EXPECT_GT(greys(Draw()), 100) << "those on the slanted edges are partly in";
+    EXPECT_EQ(ScreenImage::Target()->Samples(), 4);
+    QualitySettings::SetAntiAliasing(0);
+    EXPECT_EQ(greys(Draw()), 0);
+    EXPECT_THAT([] { QualitySettings::SetAntiAliasing(3); }, FailsWith("0, 2, 4 or 8 samples, not 3"));
+}
+
+TEST_F(ViewTest, TheTextureLimitHalvesTexturesAsTheyLoad) {
+    // A checker of black and white pixels, which halves to grey.
+    const Image checker{2, 2, {0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0, 0, 0, 255}};
+    world.AddToPackage("Resources/Before.png", text::Decode(checker.ToPng()));
+    world.AddToPackage("Resources/After.png", text::Decode(checker.ToPng()));
+    const auto before = BuiltIn::Load<Texture>("Before");
+    QualitySettings::SetTextureLimit(2);
+    const auto after = BuiltIn::Load<Texture>("After");
+    EXPECT_EQ(before->Width(), 2) << "one already loaded keeps its size";
+    EXPECT_EQ(after->Width(), 1) << "no smaller than a pixel";
+
+    AddPixelCamera();
+    const auto patch = AddPatch({0, 0, 200, 100}, Color::White);
+    before->SetFilter(TextureFilter::Nearest);
+    patch->OwnMaterial()->SetMainTexture(before);
+    EXPECT_THAT(Draw().At(50, 25), IsColor(Color::Black));
+    patch->OwnMaterial()->SetMainTexture(after);
+    EXPECT_THAT(Draw().At(50, 25), IsColor(Color::Grey, 0.01f));
+    EXPECT_THAT([] { QualitySettings::SetTextureLimit(4); }, FailsWith("0 to 3 halvings, not 4"));
+}
+
+TEST_F(ViewTest, TheVerticalSyncCountIsTheWindowsSwapInterval) {
+    QualitySettings::SetVSyncCount(2);
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 2);
+    EXPECT_EQ(QualitySettings::VSyncCount(), 2);
+    QualitySettings::SetVSyncCount(0);
+    EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+    EXPECT_THAT([] { QualitySettings::SetVSyncCount(5); }, FailsWith("0 to 4, not 5"));
 }
 
 TEST_F(ViewTest, AProfileIsReadFromItsFile) {
