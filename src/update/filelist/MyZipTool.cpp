@@ -236,7 +236,8 @@ void MyZipTool::UnZipFile(Ref<Component> host, std::string zipFile, std::string 
         host->StartRoutine(UnZipFileCo(zipFile, outPath, password, onProgress, onSpeed));
         return;
     }
-    auto handlers = std::make_shared<const ThreadHandlers>(std::move(onProgress), std::move(onSpeed));
+    auto handlers =
+        std::make_shared<const ThreadHandlers>(ThreadHandlers{std::move(onProgress), std::move(onSpeed)});
     std::thread([zipFile, outPath, password, handlers]() mutable {
         {
             const OnProgressChange progress = [handlers](float fraction, UnZipStep step, std::string text) {
