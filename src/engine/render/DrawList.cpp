@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DetailLevels.h"
@@ -70,11 +72,12 @@ void DrawList::Gather(const Camera& camera, Shader* replacement, const std::stri
                 m_otherLevels.push_back(levels->renderers[level].Get());
         }
     }
+    std::ranges::sort(m_otherLevels);  // Looked up once for each renderer below.
     const View view(camera);
     for (Renderer* renderer : Renderer::All()) {
         const int layer = renderer->Owner()->Layer();
         if (!(camera.cullingMask & Layers::MaskOf(layer))) continue;
-        if (!m_otherLevels.empty() && std::ranges::count(m_otherLevels, renderer)) continue;
+        if (std::ranges::binary_search(m_otherLevels, renderer)) continue;
         Mesh* mesh = renderer->GetMesh().Get();
         if (!mesh) continue;
         const Bounds& bounds = renderer->WorldBounds();

@@ -67,7 +67,8 @@ void SkinnedMeshRenderer::Skin() {
         float total = 0;
         for (int k = 0; k < 4; ++k) {
             const auto bone = static_cast<size_t>(joints[k]);
-            if (weights[k] <= 0 || joints[k] < 0 || bone >= m_boneMatrices.size() || !isHeavy(k)) continue;
+            if (weights[k] <= 0 || joints[k] < 0 || bone >= m_boneMatrices.size()) continue;
+            if (mostBones < 4 && !isHeavy(k)) continue;
             const Matrix4& move = m_boneMatrices[bone];
             position = position + move.MapPoint(source.Positions()[v]) * weights[k];
             if (v < m_normals.size()) normal = normal + move.MapVector(source.Normals()[v]) * weights[k];
