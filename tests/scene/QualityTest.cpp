@@ -169,12 +169,15 @@ TEST_F(QualityTest, LayerCullingTakesTheScenesParametersOrItsOwnDistances) {
     EXPECT_EQ(log.Count("UpdateCullDistances"), 1);
     EXPECT_EQ(camera->CullDistanceOf(23), 60) << "what was set stays";
 
-    GfxLogicBrige::Instance().SceneCullParams = {0, 20, 70, 30, 60, 90};
+    GfxLogicBrige::Instance().SceneCullParams = {0, 20, 70, 30, 70, 90};
+    camera->cullsSpherically = true;
     culling->UpdateCullDistances();
     EXPECT_EQ(log.Count("UpdateCullDistances a detail bias must be above 0, not 0"), 1);
     EXPECT_EQ(QualitySettings::LodBias(), 2) << "the bad bias is refused";
     EXPECT_EQ(Atmosphere::Current().fogStart, 20) << "and the fog is kept";
     EXPECT_EQ(Atmosphere::Current().fogEnd, 70);
+    EXPECT_EQ(camera->CullDistanceOf(23), 70) << "so are the distances";
+    EXPECT_FALSE(camera->cullsSpherically);
 }
 
 using FogTest = DrawingTest;

@@ -288,6 +288,15 @@ TEST_F(TimedEffectTest, ARippleShownAgainWithoutParametersFallsAgain) {
     manager->Show(3, {});
     world.StepFor(0.3f, 0.1f);
     EXPECT_GT(differing(Draw()), 100) << "the second ripple's rings";
+    world.StepFor(3.5f, 0.1f);
+
+    // Unless the script has set a delay of its own.
+    camera->Owner()->Get<RippleEffect>()->dropInterval = 1;
+    manager->Show(3, {});
+    world.StepFor(0.5f, 0.1f);
+    EXPECT_EQ(differing(Draw()), 0) << "it waits the script's delay";
+    world.StepFor(0.8f, 0.1f);
+    EXPECT_GT(differing(Draw()), 100) << "the third ripple's rings";
 }
 
 TEST_F(TimedEffectTest, ARadialAndACentreBlurOnOneCameraEachKeepTheirOwnComponent) {

@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "engine/base/Clock.h"
 #include "engine/physics/Collider.h"
 #include "widgets/buttons/ProUIButton.h"
 
@@ -43,12 +44,18 @@ TEST_F(ButtonTest, ClicksOfAllButtonsAreSpacedAtLeastAThirdOfASecond) {
     left->onClickObj = [&](Ref<ProUIButton>) { heard += "left "; };
     right->onClickObj = [&](Ref<ProUIButton>) { heard += "right "; };
 
-    ui->Click({-100, 0});
-    world.StepFor(0.15f);
-    ui->Click({100, 0});
-    world.StepFor(0.3f);
-    ui->Click({100, 0});
-    EXPECT_EQ(heard, "left right ");
+    // The spacing is real time, which runs on while the script stops the game's.
+    for (const float scale : {1.0f, 0.0f}) {
+        Clock::SetScale(scale);
+        heard.clear();
+        ui->Click({-100, 0});
+        world.StepFor(0.15f);
+        ui->Click({100, 0});
+        world.StepFor(0.3f);
+        ui->Click({100, 0});
+        EXPECT_EQ(heard, "left right ") << "at time scale " << scale;
+        world.StepFor(1);
+    }
 }
 
 TEST_F(ButtonTest, PressShowsThePressedLookAndReleaseTheNormalOne) {

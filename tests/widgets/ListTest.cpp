@@ -130,24 +130,30 @@ TEST_F(ListTest, EveryFingersReleaseEndsThePressAndTellsOfTheDragsEnd) {
     MakeFilledList(1000);
     int finished = 0;
     view->onDragFinished = [&] { ++finished; };
-    Vector2 first = TestInterface::ToScreen({0, 100});
-    const Vector2 second = TestInterface::ToScreen({0, -100});
     const auto send = [&](InputEvent event) {
         Input::Inject(event);
         world.Step();
     };
-    ui->Press({0, 100});
-    for (int i = 0; i < 3; ++i) send(InputEvent::TouchMove(first += Vector2{0, 10}));
-    ASSERT_TRUE(view->isDragging());
+    // The second finger lands on another row, or beside the first on its row.
+    for (const bool onSameRow : {false, true}) {
+        SCOPED_TRACE(onSameRow ? "on the same row" : "on another row");
+        finished = 0;
+        Vector2 first = TestInterface::ToScreen({0, 100});
+        send(InputEvent::TouchDown(first));
+        for (int i = 0; i < 3; ++i) send(InputEvent::TouchMove(first += Vector2{0, 10}));
+        ASSERT_TRUE(view->isDragging());
 
-    send(InputEvent::TouchDown(second, 1));
-    EXPECT_TRUE(view->isPressed());
-    EXPECT_FALSE(view->isDragging()) << "the second finger's press begins again";
-    send(InputEvent::TouchUp(second, 1));
-    EXPECT_FALSE(view->isPressed());
-    EXPECT_EQ(finished, 1);
-    send(InputEvent::TouchUp(first));
-    EXPECT_EQ(finished, 2) << "a release with no press under way";
+        const Vector2 second = onSameRow ? first + Vector2{40, 0} : TestInterface::ToScreen({0, -100});
+        send(InputEvent::TouchDown(second, 1));
+        EXPECT_TRUE(view->isPressed());
+        EXPECT_FALSE(view->isDragging()) << "the second finger's press begins again";
+        send(InputEvent::TouchUp(second, 1));
+        EXPECT_FALSE(view->isPressed());
+        EXPECT_EQ(finished, 1);
+        send(InputEvent::TouchUp(first));
+        EXPECT_EQ(finished, 2) << "a release with no press under way";
+        world.StepFor(2);  // It coasts to a stop.
+    }
 }
 
 TEST_F(ListTest, ATallerPanelGrowsThePoolWhenTheListIsEnabledAgain) {

@@ -171,14 +171,14 @@ void RippleEffect::OnInitParams(const std::vector<float>& lstParam) {
     refractionStrength = lstParam[1];
     reflectionStrength = lstParam[2];
     waveSpeed = lstParam[3];
-    m_armedDelay = m_fDelay;
+    dropInterval = m_armedDelay = m_fDelay;
 }
 
 void RippleEffect::Show() {
     // Re-armed each time: after an earlier droplet has fallen, a Show without parameters would
-    // otherwise find it over at once.
+    // otherwise find it over at once. A delay that the script has set since stays.
     StopRoutine(m_dropping);
-    dropInterval = m_armedDelay;
+    if (dropInterval == -1) dropInterval = m_armedDelay;
     droplets = {};
     ImageEffectBase::Show();
     if (material()) m_Material->SetTexture(ShaderProp::GradTex(), gradTexture);

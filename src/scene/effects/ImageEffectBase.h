@@ -113,7 +113,9 @@ public:
     vantor::Color reflectionColor = vantor::Color::Grey;
     float reflectionStrength = 0.7f;
     float waveSpeed = 1;
-    float dropInterval = 0.5f;  ///< The delay, and -1 once the droplet has fallen.
+    /// The delay of the next Show, in seconds; -1 once the droplet has fallen, and then a Show waits the
+    /// delay last read from parameters.
+    float dropInterval = 0.5f;
 
     void Show() override;
     vantor::Ref<vantor::Texture> GradTexture() const { return gradTexture; }
@@ -132,7 +134,7 @@ protected:
 
     std::array<Droplet, 1> droplets;
     vantor::Ref<vantor::Texture> gradTexture;
-    /// The delay that each Show waits, from the last parameters read.
+    /// The delay from the last parameters read.
     float m_armedDelay = 0.5f;
     vantor::RoutineHandle m_dropping;
 };

@@ -27,24 +27,25 @@ void LayerCulling::UpdateCullDistances() {
         if (!camera) throw Error("there is no camera on \"{}\"", Name());
         std::vector<float> distances(32);
         const std::vector<float>& parameters = GfxLogicBrige::Instance().SceneCullParams;
-        if (m_CurrentMode == EditMode::Mode_Game && !parameters.empty()) {
+        const bool isGiven = m_CurrentMode == EditMode::Mode_Game && !parameters.empty();
+        if (isGiven) {
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask1] = parameters.at(3);
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask2] = parameters.at(4);
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask3] = parameters.at(5);
             distances[KXGameConst::LAY_IDX_SceneLayer_Shadow] = parameters.at(5);
-            camera->SetLayerCullDistances(distances);
-            // The fog before the bias, which refuses one of 0 or less.
-            Atmosphere::Current().fogStart = parameters.at(1);
-            Atmosphere::Current().fogEnd = parameters.at(2);
-            QualitySettings::SetLodBias(parameters.at(0));
         } else {
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask1] = m_SceneLayerMask1Distance;
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask2] = m_SceneLayerMask2Distance;
             distances[KXGameConst::LAY_IDX_SceneLayer_Mask3] = m_SceneLayerMask3Distance;
             distances[KXGameConst::LAY_IDX_SceneLayer_Shadow] = m_SceneLayerMask3Distance;
-            camera->SetLayerCullDistances(distances);
         }
+        camera->SetLayerCullDistances(distances);
         camera->cullsSpherically = false;
+        if (!isGiven) return;
+        // The bias last: it refuses one of 0 or less, and what was set before it stays.
+        Atmosphere::Current().fogStart = parameters.at(1);
+        Atmosphere::Current().fogEnd = parameters.at(2);
+        QualitySettings::SetLodBias(parameters.at(0));
     } catch (const std::exception& error) {
         Log::Error("UpdateCullDistances {}", error.what());
     }

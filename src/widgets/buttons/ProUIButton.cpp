@@ -203,7 +203,8 @@ void ProUIButton::AddSprite(Ref<EChangeSprite> sprite) {
 }
 
 void ProUIButton::OnClick() {
-    const float now = Clock::Time();
+    // Unscaled: the script may stop game time, and the buttons must still answer.
+    const float now = Clock::UnscaledTime();
     if (now - m_fLastClickTime < kClickInterval || !isEnabled()) return;
     m_fLastClickTime = now;
     const Ref<ProUIButton> self(this);

@@ -109,6 +109,7 @@ private:
     vantor::Ref<vantor::LooseSprite> mSprite2D;
     vantor::Ref<vantor::Label> mLabel;
 
+    /// Seconds of unscaled time at the last click that any multi-state button took.
     static inline float m_fLastClickTime = 0;
 };
 

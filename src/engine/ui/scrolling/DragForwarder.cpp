@@ -16,29 +16,40 @@ void DragForwarder::OnEnable() {
 
 void DragForwarder::OnDisable() {
     m_isPressed = false;
-    // A row that is hidden under the finger hears no release. The scroller's callbacks may change the
+    // A row that is hidden under its fingers hears no release. The scroller's callbacks may change the
     // hierarchy, so they wait until this change of it is over.
-    if (const Ref<Scroller> owed = std::exchange(m_pressed, nullptr); owed && owed->IsRunning()) {
-        owed->CallLater({owed, [owed] { owed->Press(false); }}, 0);
+    for (const Ref<Scroller>& owed : std::exchange(m_pressed, {})) {
+        if (owed && owed->IsRunning()) owed->CallLater({owed, [owed] { owed->Press(false); }}, 0);
     }
 }
 
 void DragForwarder::LetGo() {
-    if (const Ref<Scroller> owed = std::exchange(m_pressed, nullptr)) owed->Press(false);
+    for (const Ref<Scroller>& owed : std::exchange(m_pressed, {})) {
+        if (owed) owed->Press(false);
+    }
 }
 
 void DragForwarder::OnPress(bool isPressed) {
     if (!IsRunning()) return;
     m_isPressed = isPressed;
     if ((OnPressCall && !OnPressCall(isPressed)) || !IsRunning()) return;
-    if (!isPressed) return LetGo();
-    m_pressed = Target();
-    if (m_pressed) m_pressed->Press(true);
+    if (!isPressed) {
+        // Each finger on the row is owed its own release, however many are down.
+        if (m_pressed.empty()) return;
+        const Ref<Scroller> owed = m_pressed.back();
+        m_pressed.pop_back();
+        if (owed) owed->Press(false);
+        return;
+    }
+    const Ref<Scroller> target = Target();
+    if (!target) return;
+    m_pressed.push_back(target);
+    target->Press(true);
 }
 
 void DragForwarder::OnDrag(Vector2 delta) {
     if (!IsRunning() || (OnDragCall && !OnDragCall(delta))) return;
-    if (m_pressed) m_pressed->Drag();
+    if (!m_pressed.empty() && m_pressed.back()) m_pressed.back()->Drag();
 }
 
 void DragForwarder::OnScroll(float notches) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/scrolling/Scroller.h"
 
 namespace vantor {
@@ -18,7 +20,7 @@ public:
     Callback<bool(float), "DragForwarder.ScrollFilter"> OnScrollCall;
 
     bool IsPressed() const { return m_isPressed; }
-    /// Ends the press for the scroller, while the finger is still down.
+    /// Ends the press for the scroller, while the fingers are still down.
     void LetGo();
 
 protected:
@@ -33,8 +35,9 @@ private:
     void OnDrag(Vector2 delta);
     void OnScroll(float notches);
 
-    Ref<Scroller> m_found;    ///< What it last put into `scrollView` itself.
-    Ref<Scroller> m_pressed;  ///< The one that heard of the press and is owed the release.
+    Ref<Scroller> m_found;  ///< What it last put into `scrollView` itself.
+    /// The scrollers that heard of a press on it and are owed its release, one for each finger down.
+    std::vector<Ref<Scroller>> m_pressed;
     bool m_isPressed = false;
 };
 
