@@ -262,7 +262,7 @@ public static class ReachContent {
         bus.RegisterEvent(any, Is<GfxMyEventHandler<List<SceneObject>>>(a => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<USGameSetWing>>(a => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, SceneObject>>((a, b) => { }));
-        bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, List<ModifyDataGroup>, SceneObject>>((a, b, c) => { }));
+        bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, ModifyDataGroup[], SceneObject>>((a, b, c) => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, List<string>, USGameSetMainPlayer>>((a, b, c) => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, string, Camera>>((a, b, c) => { }));
         bus.UnRegisterEvent(any, Is<GfxMyEventHandler>(() => { }));
@@ -355,8 +355,8 @@ public static class ReachContent {
     public static void Run() {
         GfxEventManager bus = GfxLogicBrige.GfxEventManager;
         bus.RegisterEvent(GfxEventType.Gfx_OnCreateMeshControlHelper,
-            (GfxMyEventHandler<SceneObject, List<ModifyDataGroup>, SceneObject>)((owner, groups, target) =>
-                owner.Name = $"{groups.Count} {groups[0].name} {target.Name}"));
+            (GfxMyEventHandler<SceneObject, ModifyDataGroup[], SceneObject>)((owner, groups, target) =>
+                owner.Name = $"{groups.Length} {groups[0].name} {target.Name}"));
 
         // The shorter form of event 6 is only for registering; it is there and takes a handler.
         GfxMyEventHandler<SceneObject, string, Camera> bubble = (owner, text, camera) => { };
