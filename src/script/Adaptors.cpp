@@ -11,8 +11,10 @@ ScriptAdaptor::ScriptAdaptor(std::shared_ptr<ScriptObject> instance) : instance(
 
 std::optional<Any> ScriptAdaptor::Method::Call(const ScriptObject& object, std::span<const Any> arguments) {
     if (!m_found) {
-        m_found = object.FindMethod(m_name, m_parameterCount);
-        if (!*m_found && m_otherName) m_found = object.FindMethod(m_otherName, m_parameterCount);
+        m_found = nullptr;
+        for (const char* name : m_names) {
+            if (name && !*m_found) m_found = object.FindMethod(name, m_parameterCount);
+        }
     }
     return *m_found ? std::optional(object.Call(*m_found, arguments)) : std::nullopt;
 }

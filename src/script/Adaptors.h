@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/script/ScriptDomain.h"
 
 // The wrappers through which native code uses a script object as one of its own interfaces. Each
@@ -14,20 +17,25 @@ public:
     const std::shared_ptr<vantor::ScriptObject> instance;
 
 protected:
-    /// A script method by its name, or by a second one.
+    /// A script method by the first of its names that the object's class has. An explicit implementation
+    /// of an interface's method is named after the interface, as the compiler spells it.
     class Method {
     public:
-        Method(int parameterCount, const char* name, const char* otherName = nullptr)
-            : m_parameterCount(parameterCount), m_name(name), m_otherName(otherName) {}
+        template <size_t N>
+        Method(int parameterCount, const char* const (&names)[N]) : m_parameterCount(parameterCount) {
+            static_assert(N <= kMostNames);
+            std::ranges::copy(names, m_names.begin());
+        }
 
         /// None when the object has no such method.
         std::optional<vantor::Any> Call(const vantor::ScriptObject& object,
                                         std::span<const vantor::Any> arguments = {});
 
     private:
+        static constexpr size_t kMostNames = 3;
+
         int m_parameterCount;
-        const char* m_name;
-        const char* m_otherName;
+        std::array<const char*, kMostNames> m_names{};
         std::optional<vantor::ScriptMethod*> m_found;
     };
 };
@@ -44,10 +52,10 @@ struct CoroutineAdapter {
         void Dispose() override { m_dispose.Call(*instance); }
 
     private:
-        Method m_moveNext{0, "MoveNext"};
-        Method m_current{0, "get_Current", "System.Collections.IEnumerator.get_Current"};
-        Method m_reset{0, "Reset"};
-        Method m_dispose{0, "Dispose", "System.IDisposable.Dispose"};
+        Method m_moveNext{0, {"MoveNext"}};
+        Method m_current{0, {"get_Current", "System.Collections.IEnumerator.get_Current"}};
+        Method m_reset{0, {"Reset"}};
+        Method m_dispose{0, {"Dispose", "System.IDisposable.Dispose"}};
     };
 };
 
@@ -60,7 +68,7 @@ struct ICompareAdapter {
         int CompareTo(const vantor::Any& other) override;
 
     private:
-        Method m_compare{1, "Compare"};
+        Method m_compare{1, {"Compare"}};
     };
 };
 
@@ -73,6 +81,8 @@ struct InterpreterTypeICompareAdapter {
         int Compare(const vantor::Any& a, const vantor::Any& b) override;
 
     private:
-        Method m_compare{2, "Compare", "System.Collections.Generic.IComparer<object>.Compare"};
+        Method m_compare{2,
+                         {"Compare", "System.Collections.Generic.IComparer<object>.Compare",
+                          "System.Collections.Generic.IComparer<System.Object>.Compare"}};
     };
 };

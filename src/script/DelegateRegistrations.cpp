@@ -29,7 +29,7 @@ constexpr std::string_view kGeneralForms[] = {
     "int, List<int>, byte[]", "int, List<int>, List<int>", "int, List<long>, string",
     "int, List<object>, List<int>", "int, string, int", "int, string, string", "long, bool, int",
     "long, int, long", "long, long, bool", "List<int>, bool, int", "List<int>, List<int>, int",
-    "List<object>, bool, bool", "List<object>, int, int", "SceneObject, List<ModifyDataGroup>, SceneObject",
+    "List<object>, bool, bool", "List<object>, int, int", "SceneObject, ModifyDataGroup[], SceneObject",
     "SceneObject, object, object", "SceneObject, float, float", "SceneObject, int, int",
     "SceneObject, List<string>, USGameSetMainPlayer", "SceneObject, string, Camera", "object, int, int",
     "object, object, bool", "object, object, int", "object, object, object", "string, long, int",

@@ -76,7 +76,7 @@ void Provider::Describe(Type<Provider>& type) {
     VANTOR_MEMBERS(type, Instance, IsFinishReadTables, textStr, GetStrDictionFromHotFix, StrDicDatatGet,
                    OnLoadTable, ReadTxtTable, GetDataById, GetData);
     type.Member("Load", Overload<std::string_view>(&Provider::Load), "table");
-    type.Member("Load", Overload<std::string_view, Dictionary&>(&Provider::Load), "table, ref dictionary");
+    type.Member("Load", Overload<std::string_view, Dictionary&>(&Provider::Load), "table, dictionary");
 }
 
 VANTOR_TYPE(UILabelStrDicDataProvider);

@@ -27,7 +27,8 @@ public:
     vantor::Routine StrDicDatatGet() { return LoadDictionary(shared_from_this()); }
     static void OnLoadTable(const std::shared_ptr<TablesLoadTask>& task);
 
-    /// An id that is there already keeps its text. A malformed line is a FormatError.
+    /// An id that is there already keeps its text. A malformed line is a FormatError, and the ids before it
+    /// stay in the dictionary.
     static void Load(std::string_view table) { Load(table, s_cache); }
     static void Load(std::string_view table, Dictionary& dictionary);
     /// A table among the project files of the current language.

@@ -143,13 +143,40 @@ const Entry& EntryAt(int id) {
 
 void* ConvertArgument(const Entry& entry, size_t index, Instance* argument, Slot& slot) try {
     const auto [type, isWritable] = entry.parameters[index];
-    const bool isOut =
-        isWritable && !argument && type->kind != TypeKind::Class && type->kind != TypeKind::List;
+    const bool isOut = isWritable && !argument && type->kind != TypeKind::Class &&
+                       type->kind != TypeKind::List && type->kind != TypeKind::Map;
     return isOut ? slot.Fill(*type, type->construct) : Convert(*type, argument, slot);
 } catch (const ScriptError&) {
     throw;
 } catch (const Error& error) {
     throw Error("argument {} of {}.{}: {}", index + 1, entry.owner->name, entry.name, error.what());
+}
+
+bool IsFilledInPlace(const Function::Parameter& parameter) {
+    return parameter.isWritable &&
+           (parameter.type->kind == TypeKind::List || parameter.type->kind == TypeKind::Map);
+}
+
+/// Runs the entry, and gives the script's own lists and maps what native code wrote into their copies,
+/// also when it failed part way, as if it had written to them in place. `given(i)` is argument i.
+template <class Given>
+Instance* PerformInPlace(const Entry& entry, void* self, void* const* arguments, void* plainResult,
+                         Given given) {
+    const auto refill = [&] {
+        for (size_t i = 0; i < entry.parameters.size(); ++i) {
+            if (IsFilledInPlace(entry.parameters[i]))
+                Refill(given(i), *entry.parameters[i].type, arguments[i]);
+        }
+    };
+    Instance* result = nullptr;
+    try {
+        result = Perform(entry, self, arguments, plainResult);
+    } catch (...) {
+        refill();
+        throw;
+    }
+    refill();
+    return result;
 }
 
 template <class Work>
@@ -176,13 +203,8 @@ Instance* Call(int id, void* self, void* plainResult, Words... words) {
             if (ScriptView::IsPlain(*entry.parameters[i].type)) continue;
             arguments[i] = ConvertArgument(entry, i, static_cast<Instance*>(given[i]), slots[i]);
         }
-        Instance* result = Perform(entry, self, arguments, plainResult);
-        for (size_t i = 0; i < entry.parameters.size(); ++i) {
-            const auto [type, isWritable] = entry.parameters[i];
-            if (isWritable && type->kind == TypeKind::List)
-                Refill(static_cast<Instance*>(given[i]), *type, arguments[i]);
-        }
-        return result;
+        return PerformInPlace(entry, self, arguments, plainResult,
+                              [&](size_t i) { return static_cast<Instance*>(given[i]); });
     });
 }
 
@@ -195,15 +217,12 @@ Instance* CallBoxed(int id, void* self, void* plainResult, Instance* all) {
         for (size_t i = 0; i < entry.parameters.size(); ++i) {
             arguments.at(i) = ConvertArgument(entry, i, ElementOf(all, i), slots.at(i));
         }
-        Instance* result = Perform(entry, self, arguments.data(), plainResult);
+        Instance* result = PerformInPlace(entry, self, arguments.data(), plainResult,
+                                          [&](size_t i) { return ElementOf(all, i); });
         for (size_t i = 0; i < entry.parameters.size(); ++i) {
             const auto [type, isWritable] = entry.parameters[i];
             if (!isWritable || type->kind == TypeKind::Class || ScriptView::IsPlain(*type)) continue;
-            if (type->kind == TypeKind::List) {
-                Refill(ElementOf(all, i), *type, arguments[i]);
-            } else {
-                SetElement(all, i, ToScript(*type, arguments[i]));
-            }
+            if (!IsFilledInPlace(entry.parameters[i])) SetElement(all, i, ToScript(*type, arguments[i]));
         }
         return result;
     });

@@ -44,6 +44,13 @@ std::string ListName(const TypeInfo& type, std::string_view family) {
     return fmt::format("global::{}<{}>", family, ScriptView::SourceName(*type.element));
 }
 
+/// A list or map argument may be any IList or IDictionary; one that native code writes to is filled in place.
+std::string ParameterTypeName(const TypeInfo& type) {
+    if (type.kind != TypeKind::Map) return ListName(type, "System.Collections.Generic.IList");
+    return fmt::format("global::System.Collections.Generic.IDictionary<{}, {}>",
+                       ScriptView::SourceName(*type.key), ScriptView::SourceName(*type.element));
+}
+
 std::string ResultName(const Entry& entry) {
     const TypeInfo& type = *entry.result;
     if (entry.isLive && type.kind == TypeKind::Map) {
@@ -60,11 +67,10 @@ std::vector<Parameter> ParametersOf(const Entry& entry) {
         const size_t index = parameters.size();
         const auto sides = text::Split(index < given.size() ? given[index] : "", '=');
         const auto words = text::Split(text::Trim(sides.front()), ' ');
-        const bool isChangedInPlace = type->kind == TypeKind::List || type->style == ClassStyle::Plain ||
-                                      type->style == ClassStyle::Object;
+        const bool isChangedInPlace = type->kind == TypeKind::List || type->kind == TypeKind::Map ||
+                                      type->style == ClassStyle::Plain || type->style == ClassStyle::Object;
 
-        Parameter& parameter =
-            parameters.emplace_back(Parameter{type, ListName(*type, "System.Collections.Generic.IList")});
+        Parameter& parameter = parameters.emplace_back(Parameter{type, ParameterTypeName(*type)});
         parameter.name = !words.back().empty()          ? "@" + std::string(words.back())
                          : entry.parameters.size() == 1 ? "value"
                                                         : fmt::format("value{}", index + 1);

@@ -69,7 +69,8 @@ void ListFromScript(const TypeInfo& type, Instance* instance, void* list) {
     }
 }
 
-Instance* MapToScript(const TypeInfo& type, const void* map) {
+/// Keys and elements in turn.
+Instance* PairsToScript(const TypeInfo& type, const void* map) {
     size_t count = 0;
     type.map->forEach(map, [&](const void*, const void*) { count += 2; });
     Instance* pairs = NewArray(std::exchange(count, 0));
@@ -77,7 +78,11 @@ Instance* MapToScript(const TypeInfo& type, const void* map) {
         SetElement(pairs, count++, ToScript(*type.key, key));
         SetElement(pairs, count++, ToScript(*type.element, element));
     });
-    return NewCollection(type, pairs);
+    return pairs;
+}
+
+Instance* MapToScript(const TypeInfo& type, const void* map) {
+    return NewCollection(type, PairsToScript(type, map));
 }
 
 void MapFromScript(const TypeInfo& type, Instance* instance, void* map) {
@@ -203,14 +208,16 @@ void FromScript(const TypeInfo& type, Instance* instance, void* value) {
     }
 }
 
-void Refill(Instance* target, const TypeInfo& type, const void* list) {
+void Refill(Instance* target, const TypeInfo& type, const void* collection) {
     if (!target) return;
     if (ScriptView::IsBytes(type)) {
-        const auto& bytes = *static_cast<const Bytes*>(list);
+        const auto& bytes = *static_cast<const Bytes*>(collection);
         std::copy_n(bytes.begin(), std::min(bytes.size(), LengthOf(target)), BytesOf(target).begin());
     } else {
         static MethodHandle* const kRefill = HostMethod("Refill");
-        InvokeStatic(kRefill, {target, ElementsToScript(type, list)});
+        const bool isMap = type.kind == TypeKind::Map;
+        InvokeStatic(kRefill,
+                     {target, isMap ? PairsToScript(type, collection) : ElementsToScript(type, collection)});
     }
 }
 

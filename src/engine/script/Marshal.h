@@ -23,8 +23,8 @@ T FromScript(Instance* instance) {
     return value;
 }
 
-/// Gives the script's list or byte array the elements of a native one.
-void Refill(Instance* target, const TypeInfo& type, const void* list);
+/// Gives the script's list, byte array or dictionary the elements of a native one.
+void Refill(Instance* target, const TypeInfo& type, const void* collection);
 
 Instance* CallbackToScript(const TypeInfo& type, const CallbackBase& callback);
 CallbackBase CallbackFromScript(const TypeInfo& type, Instance* delegate);

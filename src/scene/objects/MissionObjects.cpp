@@ -1,5 +1,6 @@
 #include "scene/objects/MissionObjects.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Clock.h"
 #include "engine/meta/Type.h"
 #include "engine/render/StaticBatch.h"
@@ -260,7 +261,9 @@ void ModifyDataGroup::Describe(vantor::Type<ModifyDataGroup>& type) {
 }
 
 void MeshControl::OnWake() {
-    Bus().FireEvent(GfxEventType::Gfx_OnCreateMeshControlHelper, Owner(), modifyDataGroup, SkinMeshTarget);
+    // The script's handlers take the groups as an array.
+    const vantor::Array<ModifyDataGroup> groups(modifyDataGroup);
+    Bus().FireEvent(GfxEventType::Gfx_OnCreateMeshControlHelper, Owner(), groups, SkinMeshTarget);
 }
 
 void MeshControl::OnDestroy() {
@@ -303,7 +306,7 @@ VANTOR_TYPE(MeshControl);
 
 // The bus's handler form of event 42.
 VANTOR_EXTEND(GfxEventManager, [](auto& type) {
-    GfxEventManager::DescribeForm<Ref<SceneObject>, std::vector<ModifyDataGroup>, Ref<SceneObject>>(type);
+    GfxEventManager::DescribeForm<Ref<SceneObject>, vantor::Array<ModifyDataGroup>, Ref<SceneObject>>(type);
 });
 VANTOR_TYPE(SetSkinRenderType);
 VANTOR_TYPE(SceneSettings);

@@ -3,6 +3,8 @@ using System.Collections;
 using System.Collections.Generic;
 using System.IO;
 using System.Linq;
+using System.Reflection;
+using System.Reflection.Emit;
 using System.Threading;
 using Vantor;
 
@@ -258,10 +260,37 @@ public static class Crossing {
         int IComparer<object>.Compare(object a, object b) => ((string)a).Length - ((string)b).Length;
     }
 
+    /// <summary>ByLength as a compiler builds it that names the explicit Compare in its own way.</summary>
+    static object ByLengthWithCompareNamed(string name) {
+        var names = new AssemblyName("Comparers" + name.Length);
+        ModuleBuilder module = AppDomain.CurrentDomain.DefineDynamicAssembly(names, AssemblyBuilderAccess.Run)
+                                   .DefineDynamicModule(names.Name);
+        TypeBuilder type = module.DefineType("ByLength", TypeAttributes.Public, typeof(object), new[] { typeof(IComparer<object>) });
+        MethodBuilder compare = type.DefineMethod(name,
+            MethodAttributes.Private | MethodAttributes.Virtual | MethodAttributes.Final | MethodAttributes.HideBySig |
+                MethodAttributes.NewSlot,
+            typeof(int), new[] { typeof(object), typeof(object) });
+        ILGenerator code = compare.GetILGenerator();
+        MethodInfo length = typeof(string).GetProperty("Length").GetGetMethod();
+        foreach (OpCode argument in new[] { OpCodes.Ldarg_1, OpCodes.Ldarg_2 }) {
+            code.Emit(argument);
+            code.Emit(OpCodes.Castclass, typeof(string));
+            code.Emit(OpCodes.Callvirt, length);
+        }
+        code.Emit(OpCodes.Sub);
+        code.Emit(OpCodes.Ret);
+        type.DefineMethodOverride(compare, typeof(IComparer<object>).GetMethod("Compare"));
+        return Activator.CreateInstance(type.CreateType());
+    }
+
     public static void Adaptors() {
         Same(new ICompareAdapter.Adaptor(new Ranked()).CompareTo(4), 8);
         Same(new ICompareAdapter.Adaptor(new Comparable()).CompareTo(4), -1);
         Same(new InterpreterTypeICompareAdapter.Adaptor(new ByLength()).Compare("abc", "d"), 2);
+        foreach (string name in new[] { "System.Collections.Generic.IComparer<object>.Compare",
+                                        "System.Collections.Generic.IComparer<System.Object>.Compare" }) {
+            Same(new InterpreterTypeICompareAdapter.Adaptor(ByLengthWithCompareNamed(name)).Compare("abc", "d"), 2);
+        }
         Same(new InterpreterTypeICompareAdapter.Adaptor(new Ranked()).Compare(1, 2), -1);
         var hollow = new CoroutineAdapter.Adaptor(new Ranked());
         hollow.Dispose();

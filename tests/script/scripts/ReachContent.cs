@@ -262,7 +262,7 @@ public static class ReachContent {
         bus.RegisterEvent(any, Is<GfxMyEventHandler<List<SceneObject>>>(a => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<USGameSetWing>>(a => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, SceneObject>>((a, b) => { }));
-        bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, List<ModifyDataGroup>, SceneObject>>((a, b, c) => { }));
+        bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, ModifyDataGroup[], SceneObject>>((a, b, c) => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, List<string>, USGameSetMainPlayer>>((a, b, c) => { }));
         bus.RegisterEvent(any, Is<GfxMyEventHandler<SceneObject, string, Camera>>((a, b, c) => { }));
         bus.UnRegisterEvent(any, Is<GfxMyEventHandler>(() => { }));
@@ -355,16 +355,23 @@ public static class ReachContent {
     public static void Run() {
         GfxEventManager bus = GfxLogicBrige.GfxEventManager;
         bus.RegisterEvent(GfxEventType.Gfx_OnCreateMeshControlHelper,
-            (GfxMyEventHandler<SceneObject, List<ModifyDataGroup>, SceneObject>)((owner, groups, target) =>
-                owner.Name = $"{groups.Count} {groups[0].name} {target.Name}"));
+            (GfxMyEventHandler<SceneObject, ModifyDataGroup[], SceneObject>)((owner, groups, target) =>
+                owner.Name = $"{groups.Length} {groups[0].name} {target.Name}"));
 
         // The shorter form of event 6 is only for registering; it is there and takes a handler.
         GfxMyEventHandler<SceneObject, string, Camera> bubble = (owner, text, camera) => { };
         Same(bus.PreRegisterEvent(GfxEventType.Gfx_USChatBubbleOnload, bubble), true, "event 6");
 
+        // Into the script's own dictionary, in place, and up to the line that cannot be read.
         var texts = new Dictionary<int, string> { { 5, "kept" } };
-        UILabelStrDicDataProvider.Load("5\tnew\n6\tsix\n", ref texts);
-        Same(texts[5] + " " + texts[6], "kept six", "a string dictionary read into the script's own");
+        try {
+            UILabelStrDicDataProvider.Load("5\tnew\n6\tsix\nseven\n8\teight\n", texts);
+            throw new Exception("a line without an id was read");
+        } catch (NativeException) {
+        }
+        Same(texts[5] + " " + texts[6] + " " + texts.ContainsKey(8), "kept six False", "a string dictionary");
+        UILabelStrDicDataProvider.Load("9\tnine\n", UILabelStrDicDataProvider.Instance.GetData());
+        Same(UILabelStrDicDataProvider.Instance.GetDataById(9), "nine", "a string dictionary read into the cache");
 
         var rows = new List<Tab_StrDictionary>();
         DataInstance<Tab_StrDictionary>.Instance.Load("1\tone\n-1\tdropped\n2\ttwo\n", rows);

@@ -1,5 +1,6 @@
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.Reflection;
 using System.Runtime.CompilerServices;
 using System.Runtime.ExceptionServices;
@@ -81,6 +82,8 @@ static unsafe partial class Native {
         var elements = new ArrayList();
         if (collection is IDictionary map) {
             foreach (DictionaryEntry entry in map) elements.AddRange(new[] { entry.Key, entry.Value });
+        } else if (DictionaryOf(collection) is Type dictionary) {
+            return (object[])Generic("PairsOf", dictionary, collection);
         } else {
             foreach (object element in (IEnumerable)collection) elements.Add(element);
         }
@@ -92,11 +95,37 @@ static unsafe partial class Native {
             Array.Copy(elements, array, Math.Min(elements.Length, array.Length));
         } else if (target is INativeList view) {
             view.Assign(elements);
-        } else {
-            var list = (IList)target;
+        } else if (target is IList list) {
             list.Clear();
             foreach (object element in elements) list.Add(element);
+        } else {
+            Generic("RefillDictionary", DictionaryOf(target), target, elements);
         }
+    }
+
+    /// <summary>The IDictionary&lt;K, V&gt; that the collection is, or null.</summary>
+    static Type DictionaryOf(object collection) {
+        if (collection is IList || collection is INativeList) return null;
+        return Array.Find(collection.GetType().GetInterfaces(),
+            type => type.IsGenericType && type.GetGenericTypeDefinition() == typeof(IDictionary<,>));
+    }
+
+    /// <summary>Calls the generic method of that name below with the key and element types of `dictionary`.</summary>
+    static object Generic(string name, Type dictionary, params object[] arguments) {
+        MethodInfo method = typeof(Native).GetMethod(name, BindingFlags.NonPublic | BindingFlags.Static);
+        return Unwrapped(() => method.MakeGenericMethod(dictionary.GetGenericArguments()).Invoke(null, arguments));
+    }
+
+    static object[] PairsOf<K, V>(IDictionary<K, V> map) {
+        var pairs = new ArrayList();
+        foreach (var pair in map) pairs.AddRange(new object[] { pair.Key, pair.Value });
+        return pairs.ToArray();
+    }
+
+    static object RefillDictionary<K, V>(IDictionary<K, V> map, object[] pairs) {
+        map.Clear();
+        for (int i = 0; i < pairs.Length; i += 2) map[(K)pairs[i]] = (V)pairs[i + 1];
+        return null;
     }
 
     static Delegate MakeDelegate(Type type, NativeCallback callback) {

@@ -126,7 +126,8 @@ public sealed class NativeDictionary<K, V> : Record, IDictionary<K, V>, INativeD
 
     public static implicit operator NativeDictionary<K, V>(Dictionary<K, V> pairs) =>
         pairs == null ? null : new NativeDictionary<K, V>(pairs);
-    public static implicit operator Dictionary<K, V>(NativeDictionary<K, V> pairs) =>
+    // Explicit, so that writes to the copy are not taken for writes to the native dictionary.
+    public static explicit operator Dictionary<K, V>(NativeDictionary<K, V> pairs) =>
         pairs == null ? null : new Dictionary<K, V>(pairs);
 
     public int Count => own != null ? own.Count : Native.MapCount(this);
