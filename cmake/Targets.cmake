@@ -62,11 +62,19 @@ endfunction()
 
 # orvalen_benchmarks(name [FOLDERS ...] LINKS ... [NEEDS ...])
 #
-# A benchmark program, built by the target `benchmarks` and run by ./bench.
+# A benchmark program, built by the target `benchmarks` and run by ./bench. Without sanitizers it is also
+# built by default and is the test BenchmarkCounts.GROUP, which runs it with --counts. Sanitizers allocate
+# for themselves and slow every frame, so under them the programs are built only when asked for.
 function(orvalen_benchmarks name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;LINKS;NEEDS" ${ARGN})
     orvalen_sources(sources ${ARG_FOLDERS})
-    add_executable(${name} EXCLUDE_FROM_ALL ${sources})
+    if(ORVALEN_SANITIZE)
+        set(unasked EXCLUDE_FROM_ALL)
+    else()
+        string(REGEX REPLACE "_bench$" "" group ${name})
+        add_test(NAME BenchmarkCounts.${group} COMMAND ${name} --counts)
+    endif()
+    add_executable(${name} ${unasked} ${sources})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench-bin)
     target_link_libraries(${name} PRIVATE bench_support ${ARG_LINKS})
     if(ARG_NEEDS)

@@ -172,7 +172,7 @@ BENCHMARK(LineCast)->Arg(100)->Arg(10000);
 const bench::Target kTargets[] = {
     bench::Ratio("The field camera's step against its ten line casts on Bullet", "FieldCameraStep",
                  "ItsLineCastsOnBullet", 1.5),
-    bench::Counter("Allocations in the field camera's steps", "FieldCameraStep", "allocations", 0),
+    bench::Count("Allocations in the field camera's steps", "FieldCameraStep", "allocations", 0),
     bench::Ratio("A line cast among 10,000 static colliders against one among 100", "LineCast/10000",
                  "LineCast/100", 3),
 };

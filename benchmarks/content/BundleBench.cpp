@@ -114,8 +114,8 @@ const bench::Target kTargets[] = {
     bench::Ratio("10,000 load tasks queued at once / 1,000", "LoadTasks/10000", "LoadTasks/1000", 15),
     bench::Ratio("Reading dep.all for 50,000 bundles / 5,000", "ReadDependencyFile/50000",
                  "ReadDependencyFile/5000", 12),
-    bench::Counter("Allocations in idle frames with 5,000 bundles loaded", "IdleFrame", "allocations", 0),
-    bench::Counter("Objects left after loading and releasing them ten times", "TenRounds", "objects", 0),
+    bench::Count("Allocations in idle frames with 5,000 bundles loaded", "IdleFrame", "allocations", 0),
+    bench::Count("Objects left after loading and releasing them ten times", "TenRounds", "objects", 0),
     bench::Counter("Memory after the tenth round / after the first", "TenRounds", "memory", 1.05),
 };
 

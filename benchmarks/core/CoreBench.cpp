@@ -93,10 +93,10 @@ BENCHMARK(MakeAndDestroy)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
 const bench::Target kTargets[] = {
     bench::Ratio("A frame of 10,000 empty steps / a loop of virtual calls", "FrameOf<Stepping>/10000",
                  "VirtualCalls", 3),
-    bench::Counter("Allocations in those frames", "FrameOf<Stepping>/10000", "allocations", 0),
+    bench::Count("Allocations in those frames", "FrameOf<Stepping>/10000", "allocations", 0),
     bench::Ratio("A frame of 10,000 components without a step / an empty frame", "FrameOf<Resting>/10000",
                  "FrameOf<Resting>/0", 1.1),
-    bench::Counter("Allocations in firing events", "FireEvent", "allocations", 0),
+    bench::Count("Allocations in firing events", "FireEvent", "allocations", 0),
     bench::Ratio("Making and destroying 100,000 objects / 10,000", "MakeAndDestroy/100000",
                  "MakeAndDestroy/10000", 12),
     // 10,000 objects fit in the processor's cache; neither of these two counts does.

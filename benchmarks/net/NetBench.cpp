@@ -57,7 +57,7 @@ BENCHMARK(BareRecv)->UseManualTime();
 
 const bench::Target kTargets[] = {
     bench::Ratio("Receiving and cutting 1 KiB frames against a bare recv", "Poll", "BareRecv", 2),
-    bench::Counter("Allocations per frame received", "Poll", "allocations", 0),
+    bench::Count("Allocations per frame received", "Poll", "allocations", 0),
 };
 
 }  // namespace

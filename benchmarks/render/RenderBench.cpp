@@ -96,8 +96,8 @@ void CastAgainstEach(benchmark::State& state) {
 BENCHMARK(CastAgainstEach);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Allocations in steady frames of 1,000 objects", "SteadyFrame", "allocations", 0),
-    bench::Counter("Graphics objects made in steady frames", "SteadyFrame", "created", 0),
+    bench::Count("Allocations in steady frames of 1,000 objects", "SteadyFrame", "allocations", 0),
+    bench::Count("Graphics objects made in steady frames", "SteadyFrame", "created", 0),
     bench::Ratio("A ray among 1,000 colliders against trying each", "CastThroughTree", "CastAgainstEach",
                  0.05),
 };

@@ -55,13 +55,12 @@ void FrameOfSteppedBoards(benchmark::State& state) {
         boards.Step();
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(FrameOfSteppedBoards);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Allocations in a frame of 1,000 boards stepped", "FrameOfSteppedBoards", "allocations",
-                   0),
+    bench::Count("Allocations in a frame of 1,000 boards stepped", "FrameOfSteppedBoards", "allocations", 0),
 };
 
 }  // namespace

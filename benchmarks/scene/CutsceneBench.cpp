@@ -128,12 +128,12 @@ void FramesOfAPlayingCutScene(benchmark::State& state) {
 BENCHMARK(FramesOfAPlayingCutScene);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Live objects gained or lost by playing a cut scene 200 times", "PlayingACutScene200Times",
-                   "live change", 0),
-    bench::Counter("Bundle references gained or lost by playing a cut scene 200 times",
-                   "PlayingACutScene200Times", "reference change", 0),
-    bench::Counter("Allocations in frames of a playing cut scene", "FramesOfAPlayingCutScene", "allocations",
-                   0),
+    bench::Count("Live objects gained or lost by playing a cut scene 200 times", "PlayingACutScene200Times",
+                 "live change", 0),
+    bench::Count("Bundle references gained or lost by playing a cut scene 200 times",
+                 "PlayingACutScene200Times", "reference change", 0),
+    bench::Count("Allocations in frames of a playing cut scene", "FramesOfAPlayingCutScene", "allocations",
+                 0),
 };
 
 }  // namespace

@@ -48,14 +48,14 @@ void FrameOfATargetedSwarm(benchmark::State& state) {
         pull.world.Step();
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["particles"] = pull.system->ParticleCount();
 }
 BENCHMARK(FrameOfATargetedSwarm);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Allocations in a frame of a particle target with 10,000 particles",
-                   "FrameOfATargetedSwarm", "allocations", 0),
+    bench::Count("Allocations in a frame of a particle target with 10,000 particles", "FrameOfATargetedSwarm",
+                 "allocations", 0),
 };
 
 }  // namespace

@@ -111,7 +111,7 @@ void SteadyFrameWithEveryEffect(benchmark::State& state) {
         scene.world.Step();
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocations"] = static_cast<double>(allocations);
+    state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["created"] = DrawStatistics::Current().createdObjects - created;
 }
 BENCHMARK(SteadyFrameWithEveryEffect);
@@ -141,12 +141,12 @@ void SwitchingEffectsAndShadows(benchmark::State& state) {
 BENCHMARK(SwitchingEffectsAndShadows)->Iterations(1)->Repetitions(1);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Allocations in a steady frame with every effect on", "SteadyFrameWithEveryEffect",
-                   "allocations", 0),
-    bench::Counter("Graphics objects made in steady frames with every effect on",
-                   "SteadyFrameWithEveryEffect", "created", 0),
-    bench::Counter("Live graphics objects gained or lost by 1,000 switches", "SwitchingEffectsAndShadows",
-                   "live change", 0),
+    bench::Count("Allocations in a steady frame with every effect on", "SteadyFrameWithEveryEffect",
+                 "allocations", 0),
+    bench::Count("Graphics objects made in steady frames with every effect on", "SteadyFrameWithEveryEffect",
+                 "created", 0),
+    bench::Count("Live graphics objects gained or lost by 1,000 switches", "SwitchingEffectsAndShadows",
+                 "live change", 0),
 };
 
 }  // namespace

@@ -126,7 +126,7 @@ const bench::Target kTargets[] = {
     bench::Ratio("10,000 script calls of a bound member / of a bare internal call", "BoundCalls", "BareCalls",
                  1.5),
     bench::Ratio("Calling a script hook / a bare delegate call", "HookCall", "BareDelegateCall", 1.5),
-    bench::Counter("Managed bytes for vector arithmetic and moving a transform", "Move", "bytes", 0),
+    bench::Count("Managed bytes for vector arithmetic and moving a transform", "Move", "bytes", 0),
     bench::Ratio("The whole set-up / the bare runtime with an empty Start", "WholeSetUp", "BareSetUp", 3),
 };
 

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -17,6 +20,12 @@ struct Goal {
     std::string figure;
     std::string reference;  // Empty when the figure stands alone.
     double atMost;
+    std::string countedIn;  // The benchmark of a count; empty for the figures that depend on the machine.
+};
+
+/// How the figures are printed: in columns, or as rows of a Markdown table that begin with the group.
+struct Style {
+    std::string group;  // Empty for columns.
 };
 
 thread_local std::uint64_t t_allocations = 0;
@@ -38,17 +47,30 @@ public:
         }
     }
 
-    void Print(const Goal& goal) const {
+    /// Whether the goal was measured and met.
+    bool Print(const Goal& goal, const Style& style) const {
         const bool isRatio = !goal.reference.empty();
         if (!m_figures.contains(goal.figure) || (isRatio && !m_figures.contains(goal.reference))) {
-            return fmt::print("{:<78} not measured\n", goal.what);
+            if (style.group.empty())
+                fmt::print("{:<78} not measured\n", goal.what);
+            else
+                fmt::print("| {} | {} | not measured | at most {:g} | |\n", style.group, goal.what,
+                           goal.atMost);
+            return false;
         }
         const double measured = m_figures.at(goal.figure);
         const double reference = isRatio ? m_figures.at(goal.reference) : 1;
         const double figure = measured / reference;
-        fmt::print("{:<78} {:>8.2f}  at most {:<5g} {:<6} {}\n", goal.what, figure, goal.atMost,
-                   figure <= goal.atMost ? "met" : "MISSED",
-                   isRatio ? Time(measured) + " / " + Time(reference) : "");
+        const bool isMet = figure <= goal.atMost;
+        const std::string times = isRatio ? Time(measured) + " / " + Time(reference) : "";
+        if (style.group.empty()) {
+            fmt::print("{:<78} {:>8.2f}  at most {:<5g} {:<6} {}\n", goal.what, figure, goal.atMost,
+                       isMet ? "met" : "MISSED", times);
+        } else {
+            fmt::print("| {} | {}{} | {:.2f} | at most {:g} | {} |\n", style.group, goal.what,
+                       isRatio ? " (" + times + ")" : "", figure, goal.atMost, isMet ? "met" : "**missed**");
+        }
+        return isMet;
     }
 
 private:
@@ -65,6 +87,20 @@ private:
 
     std::map<std::string, double> m_figures;
 };
+
+/// A filter that selects the benchmarks of the goals' counts, each with all its repetitions.
+std::string FilterOfCounts(const std::vector<Goal>& goals) {
+    std::string names;
+    for (const Goal& goal : goals) {
+        if (goal.countedIn.empty()) continue;
+        if (!names.empty()) names += '|';
+        for (const char c : goal.countedIn) {
+            if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) names += '\\';
+            names += c;
+        }
+    }
+    return names.empty() ? "" : "^(" + names + ")(/|$)";
+}
 
 double StatusMegabytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -102,6 +138,12 @@ Target Counter(std::string what, std::string benchmark, std::string counter, dou
     return Ratio(std::move(what), benchmark + ":" + counter, "", atMost);
 }
 
+Target Count(std::string what, std::string benchmark, std::string counter, double atMost) {
+    Counter(std::move(what), benchmark, std::move(counter), atMost);
+    vantor::Forever<std::vector<Goal>>().back().countedIn = std::move(benchmark);
+    return {};
+}
+
 std::uint64_t Allocations() {
     return t_allocations;
 }
@@ -129,10 +171,32 @@ TestWorld& World(void (*prepare)(TestWorld&)) {
 }  // namespace bench
 
 int main(int argumentCount, char** arguments) {
-    char repetitions[] = "--benchmark_repetitions=3";
-    char duration[] = "--benchmark_min_time=0.2";
-    std::vector<char*> line = {arguments[0], repetitions, duration};
-    line.insert(line.end(), arguments + 1, arguments + argumentCount);
+    const std::vector<Goal>& goals = vantor::Forever<std::vector<Goal>>();
+    bool countsOnly = false;
+    Style style;
+    std::vector<std::string> options = {"--benchmark_repetitions=3", "--benchmark_min_time=0.2"};
+    for (int i = 1; i < argumentCount; ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "--counts") {
+            countsOnly = true;
+            // One iteration a repetition: a count does not need time to settle, and the best of three
+            // leaves out what a benchmark's first frame makes once.
+            options.insert(options.begin() + 2,
+                           {"--benchmark_min_time=0", "--benchmark_filter=" + FilterOfCounts(goals)});
+        } else if (argument == "--table") {
+            style.group = std::filesystem::path(arguments[0]).filename().string();
+            if (style.group.ends_with("_bench")) style.group.resize(style.group.size() - 6);
+        } else {
+            options.emplace_back(argument);
+        }
+    }
+    if (countsOnly && std::ranges::none_of(goals, [](const Goal& goal) { return !goal.countedIn.empty(); })) {
+        fmt::print("No counts to check\n");
+        return 0;
+    }
+
+    std::vector<char*> line = {arguments[0]};
+    for (std::string& option : options) line.push_back(option.data());
     int count = static_cast<int>(line.size());
     benchmark::Initialize(&count, line.data());
     if (benchmark::ReportUnrecognizedArguments(count, line.data())) return 2;
@@ -141,5 +205,11 @@ int main(int argumentCount, char** arguments) {
     Figures figures;
     benchmark::RunSpecifiedBenchmarks(&figures);
     g_world.reset();
-    for (const Goal& goal : vantor::Forever<std::vector<Goal>>()) figures.Print(goal);
+    bool isEveryCountMet = true;
+    for (const Goal& goal : goals) {
+        if (countsOnly && goal.countedIn.empty()) continue;
+        const bool isMet = figures.Print(goal, style);
+        if (!goal.countedIn.empty()) isEveryCountMet = isEveryCountMet && isMet;
+    }
+    return countsOnly && !isEveryCountMet ? 1 : 0;
 }

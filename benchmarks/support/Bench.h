@@ -14,6 +14,11 @@
 ///     const auto kCost = bench::Ratio("A frame against a plain loop", "Frame", "PlainLoop", 3);
 ///
 /// Each benchmark runs three times, unless it sets its own repetitions, and its best run counts.
+/// The program prints each figure beside its target; `--table` prints them as rows of a Markdown table.
+///
+/// `--counts` runs only the benchmarks that a Count names, an iteration a time, prints their counts and
+/// exits 1 when one is over its target or was not measured. It takes seconds, and ./test runs it for
+/// every program.
 namespace bench {
 
 struct Target {
@@ -22,8 +27,12 @@ struct Target {
 
 /// One benchmark's time per iteration over another's. A name includes its argument: "Load/1000".
 Target Ratio(std::string what, std::string measured, std::string reference, double atMost);
-/// A counter that a benchmark sets in `state.counters`.
+/// A counter that a benchmark sets in `state.counters` and that depends on the machine: memory, the CPU
+/// time of a frame.
 Target Counter(std::string what, std::string benchmark, std::string counter, double atMost);
+/// A counter that does not depend on how busy the machine is, such as allocations, graphics objects, draw
+/// calls or objects left, and that an iteration or two already shows.
+Target Count(std::string what, std::string benchmark, std::string counter, double atMost);
 
 /// How often this thread has called operator new.
 std::uint64_t Allocations();

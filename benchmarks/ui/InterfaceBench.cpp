@@ -81,9 +81,9 @@ BENCHMARK(MoveOne);
 BENCHMARK(RebuildAll);
 
 const bench::Target kTargets[] = {
-    bench::Counter("Draw calls for 1,000 sprites of one atlas", "SpriteFrames", "drawCalls", 1),
-    bench::Counter("Quads that an unchanged interface rebuilds", "UnchangedFrames", "quads", 0),
-    bench::Counter("Allocations of an unchanged interface", "UnchangedFrames", "allocations", 0),
+    bench::Count("Draw calls for 1,000 sprites of one atlas", "SpriteFrames", "drawCalls", 1),
+    bench::Count("Quads that an unchanged interface rebuilds", "UnchangedFrames", "quads", 0),
+    bench::Count("Allocations of an unchanged interface", "UnchangedFrames", "allocations", 0),
     bench::Ratio("Moving one widget of 1,000 against rebuilding all", "MoveOne", "RebuildAll", 0.2),
 };
 

@@ -92,9 +92,9 @@ BENCHMARK(ScrollWithinAWindow);
 
 const bench::Target kTargets[] = {
     bench::Ratio("Scrolling 1,000,000 items against 100", "ScrollFrames/1000000", "ScrollFrames/100", 1.1),
-    bench::Counter("Allocations while scrolling within one window", "ScrollWithinAWindow", "allocations", 0),
-    bench::Counter("Rows refilled while scrolling within one window", "ScrollWithinAWindow", "refills", 0),
-    bench::Counter("Row objects of a list of 1,000,000", "ScrollWithinAWindow", "rows", 6),
+    bench::Count("Allocations while scrolling within one window", "ScrollWithinAWindow", "allocations", 0),
+    bench::Count("Rows refilled while scrolling within one window", "ScrollWithinAWindow", "refills", 0),
+    bench::Count("Row objects of a list of 1,000,000", "ScrollWithinAWindow", "rows", 6),
 };
 
 }  // namespace

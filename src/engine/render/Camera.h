@@ -89,6 +89,8 @@ public:
     std::vector<float> LayerCullDistances() const { return {m_cullDistances.begin(), m_cullDistances.end()}; }
     void SetLayerCullDistances(const std::vector<float>& distances);
     float CullDistanceOf(int layer) const { return m_cullDistances.at(layer); }
+    /// Takes every layer's cull distance of `other`, without the list that LayerCullDistances makes.
+    void CopyLayerCullDistances(const Camera& other) { m_cullDistances = other.m_cullDistances; }
 
     int PixelWidth() const;
     int PixelHeight() const;

@@ -178,7 +178,7 @@ void WaterReflect::OnAboutToBeDrawn() {
     const Ref<Camera> reflection = CreateWaterObjects(current, "_WaterReflection");
     UpdateCameraModes(*current, *reflection);
     // The mask takes every setting of the drawing camera, so that it shows nothing the view culls.
-    reflection->SetLayerCullDistances(current->LayerCullDistances());
+    reflection->CopyLayerCullDistances(*current);
     reflection->cullsSpherically = current->cullsSpherically;
     reflection->allowsHdr = current->allowsHdr;
     reflection->clearMode = ClearMode::ColorAndDepth;
