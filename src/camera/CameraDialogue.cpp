@@ -31,14 +31,18 @@ const int kNoBlurLayer = Layers::MaskOf(KXGameConst::LAY_IDX_NoBlurLayer);
 void CameraLogic::BeginChat(Ref<vantor::Transform> target) {
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_SwitchLightToSceneOrModel, true);
     if (!target) return;
+    // A dialogue that begins during another keeps the field view saved by the first, not its own.
+    const bool isFirst = !m_IsChating;
     m_IsChating = true;
     mTarget = target;
     m_eCameraState = ECameraState::S_CHAT;
     if (mCamera) {
-        saveCameraPos = mCameraTr->Position();
-        saveCameraRoto = mCameraTr->Rotation();
-        lmCamMask = mCamera->cullingMask;
-        m_MainCamOriginField = mCamera->fieldOfView;
+        if (isFirst) {
+            saveCameraPos = mCameraTr->Position();
+            saveCameraRoto = mCameraTr->Rotation();
+            lmCamMask = mCamera->cullingMask;
+            m_MainCamOriginField = mCamera->fieldOfView;
+        }
         mCamera->cullingMask &= ~(kBusyLayers | kNoBlurLayer);
         mCamera->fieldOfView = 50;
     }

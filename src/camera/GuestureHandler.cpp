@@ -51,8 +51,11 @@ const std::vector<vantor::RayHit>& InterfaceHits(Vector2 screenPoint, int mask) 
 }  // namespace
 
 void GuestureHandler::OnMyDrag(std::shared_ptr<vantor::DragGesture> gesture) {
-    if (!gesture || IsFieldCameraJumping() || gesture->fingers.empty()) return;
+    if (!gesture || gesture->fingers.empty()) return;
     const int finger = gesture->fingers.front().index;
+    // A jump ignores the drag's start and moves, but its end comes through, or the camera would stay held.
+    const bool isEnd = gesture->phase != GesturePhase::Started && gesture->phase != GesturePhase::Updated;
+    if (!isEnd && IsFieldCameraJumping()) return;
     if (gesture->phase == GesturePhase::Started) {
         if (gesture->fingers.size() > 1) return;
         const int mask = Layers::MaskOf(KXGameConst::LAY_IDX_UI) |
@@ -80,11 +83,16 @@ void GuestureHandler::OnMyDrag(std::shared_ptr<vantor::DragGesture> gesture) {
 }
 
 void GuestureHandler::OnPinch(std::shared_ptr<vantor::PinchGesture> gesture) {
-    if (!gesture || IsFieldCameraJumping()) return;
+    if (!gesture) return;
+    // As with drags, a jump lets only the pinch's end through.
+    const bool isEnd = gesture->phase != GesturePhase::Started && gesture->phase != GesturePhase::Updated;
+    if (!isEnd && IsFieldCameraJumping()) return;
     const Ref<CameraLogic> field = CameraLogic::Instance;
     if (gesture->phase == GesturePhase::Started) {
         if (const Ref<JoyStickLogic> stick = JoyStickLogic::m_Instance; stick && stick->IsOnDragMove())
             return;
+        // A new pinch outlasts the half second that an earlier one's end began.
+        StopRoutine(m_pinchOver);
         pinching = true;
         if (field) field->SetIsCanCheckAutoSkipCollission(false);
         return;
@@ -97,7 +105,9 @@ void GuestureHandler::OnPinch(std::shared_ptr<vantor::PinchGesture> gesture) {
         return;
     }
     if (field) field->SetIsCanCheckAutoSkipCollission(true);
-    if (pinching) StartRoutine(delayPinchOver());
+    if (!pinching) return;
+    StopRoutine(m_pinchOver);
+    m_pinchOver = StartRoutine(delayPinchOver());
 }
 
 vantor::Routine GuestureHandler::delayPinchOver() {

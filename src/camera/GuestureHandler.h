@@ -48,4 +48,5 @@ private:
     vantor::Routine delayPinchOver();
 
     bool m_isRotating = false;
+    vantor::RoutineHandle m_pinchOver;
 };

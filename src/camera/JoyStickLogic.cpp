@@ -120,11 +120,16 @@ void JoyStickLogic::ResetDirPosit() {
 }
 
 void JoyStickLogic::OnFrame() {
+    // While the stick waits, only the end of the drive's finger is heard: a lift is not lost then.
     if (IsFieldCameraBusy()) {
         if (m_Finger) m_Finger->SetEnabled(false);
+        TestMouseUp();
         return;
     }
-    if (GfxLogicBrige::Instance().MainPlayerDie) return;
+    if (GfxLogicBrige::Instance().MainPlayerDie) {
+        TestMouseUp();
+        return;
+    }
     // Only the recogniser is switched back on: a panel that the script hid stays hidden.
     if (m_Finger && !(m_Finger->Owner()->IsActive() && m_Finger->Enabled())) m_Finger->SetEnabled(true);
     TestMouseDown();
@@ -159,6 +164,7 @@ void JoyStickLogic::TestMouseDown() {
     for (const Touch& touch : Input::Touches()) {
         if (touch.phase != TouchPhase::Began) continue;
         fingerId = touch.finger;
+        m_isDrivenByKeys = false;
         CommonMouseDown(WithZ(touch.position));
         return;
     }
@@ -166,16 +172,17 @@ void JoyStickLogic::TestMouseDown() {
 
 void JoyStickLogic::TestMouseDrag() {
     Touch touch;
-    if (!isOnDragMove || !GetTouchByFingerId(fingerId, touch)) return;
+    if (!isOnDragMove || m_isDrivenByKeys || !GetTouchByFingerId(fingerId, touch)) return;
     if (touch.phase == TouchPhase::Moved || touch.phase == TouchPhase::Still)
         CommondMouseDrag(WithZ(touch.position));
 }
 
 void JoyStickLogic::TestMouseUp() {
+    if (isOnDragMove && m_isDrivenByKeys) return;
     Touch touch;
     if (!GetTouchByFingerId(fingerId, touch)) {
-        // A finger that has gone unseen, while the step was skipped, ends its drag too.
-        if (isOnDragMove && m_nKeyStatus == 0) CommonMouseUp();
+        // A finger that has gone unseen ends its drag too.
+        if (isOnDragMove) CommonMouseUp();
         return;
     }
     if (touch.IsOver()) CommonMouseUp();
@@ -322,6 +329,7 @@ void JoyStickLogic::CommonMouseUp() {
 void JoyStickLogic::ReleaseJoyStick() {
     m_nKeyStatus = 0;
     isOnDragMove = false;
+    m_isDrivenByKeys = false;
     lastThumbMakeMotionAngle = LAST_THUMB_DEFAULT_MOVE_ANGLE;
     moveStyle = eMoveStyle::MS_IDLE;
     if (backSprite) backSprite->SetLocalPosition(Vector3::Zero);
@@ -341,22 +349,8 @@ void JoyStickLogic::ProcessKey() {
         if (Input::WasPressed(key)) m_nKeyStatus |= bit;
         if (Input::WasReleased(key)) m_nKeyStatus &= ~bit;
     }
-    if (m_nKeyStatus != 0) {
-        Vector3 offset;
-        if (m_nKeyStatus & 1) offset += leftPosit;
-        if (m_nKeyStatus & 2) offset += upPosit;
-        if (m_nKeyStatus & 4) offset += rightPosit;
-        if (m_nKeyStatus & 8) offset += downPosit;
-        const Ref<vantor::Camera> camera = vantor::InterfaceCamera::MainCamera();
-        if (camera && backSprite) {
-            const Vector3 screen = camera->WorldToScreen(backSprite->PointToWorld(offset));
-            const Vector3 point{screen.x, screen.y, 0};
-            if (!isOnDragMove) CommonMouseDown(point);
-            CommondMouseDrag(point);
-        }
-    } else if (before != 0) {
-        CommonMouseUp();
-    }
+    // The keys steer a stick that no finger drives, and end only a drive that they began.
+    if (!isOnDragMove || m_isDrivenByKeys) SteerByKeys(before);
 
     const Ref<CameraLogic> field = CameraLogic::Instance;
     if (!field) return;
@@ -373,6 +367,27 @@ void JoyStickLogic::ProcessKey() {
     if (Input::IsHeld(Key::E)) field->NewSwipe({-m_nRotateCameraXSpeed * delta, 0});
     if (Input::IsHeld(Key::R)) field->NewSwipe({0, -m_nRotateCameraYSpeed * delta});
     if (Input::IsHeld(Key::F)) field->NewSwipe({0, m_nRotateCameraYSpeed * delta});
+}
+
+void JoyStickLogic::SteerByKeys(int before) {
+    if (m_nKeyStatus == 0) {
+        if (before != 0) CommonMouseUp();
+        return;
+    }
+    Vector3 offset;
+    if (m_nKeyStatus & 1) offset += leftPosit;
+    if (m_nKeyStatus & 2) offset += upPosit;
+    if (m_nKeyStatus & 4) offset += rightPosit;
+    if (m_nKeyStatus & 8) offset += downPosit;
+    const Ref<vantor::Camera> camera = vantor::InterfaceCamera::MainCamera();
+    if (!camera || !backSprite) return;
+    const Vector3 screen = camera->WorldToScreen(backSprite->PointToWorld(offset));
+    const Vector3 point{screen.x, screen.y, 0};
+    if (!isOnDragMove) {
+        CommonMouseDown(point);
+        m_isDrivenByKeys = isOnDragMove;
+    }
+    CommondMouseDrag(point);
 }
 
 void JoyStickLogic::Describe(vantor::Type<JoyStickLogic>& type) {

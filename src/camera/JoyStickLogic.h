@@ -82,9 +82,12 @@ private:
     /// Where the interface camera's ray through a screen point meets the plane of the stick.
     std::optional<vantor::Vector3> StickPointAt(vantor::Vector3 screenPosition) const;
     void SteerOnLand(vantor::Vector2 direction);
+    /// The steering step of the direction keys; `before` holds their bits as the frame began.
+    void SteerByKeys(int before);
     void ShowOrHideBySetting();
 
     std::vector<vantor::RayHit> m_hits;
     bool m_hasStickHit = false;
+    bool m_isDrivenByKeys = false;  ///< The drive under way began with the keys, not a finger.
     vantor::Vector3 m_stickHitPoint;
 };

@@ -244,13 +244,14 @@ TEST_F(FieldCameraTest, ADialogueHidesTheBusyLayersAndSwingsInBesideItsBlurCamer
     EXPECT_THAT(field->m_BlurCamTran->Position(), IsNear(Vector3{0.45f, 1.5f, 7}, 1e-3f))
         << "on the model's left";
 
+    field->BeginChat(model->GetTransform());  // Once more, within the dialogue: the view to return to stays.
     field->EndChat();
     EXPECT_EQ(mainCamera->cullingMask, Layers::kAll & ~(1 << 28)) << "the busy layers return, 28 does not";
     EXPECT_EQ(mainCamera->fieldOfView, 60);
     EXPECT_EQ(child->Layer(), 14);
     EXPECT_FALSE(field->m_BlurCamTran->Owner()->IsActiveSelf());
     EXPECT_FALSE(sceneBlur->Enabled());
-    EXPECT_THAT(events->heard, testing::ElementsAre("light off", "light on", "light off"));
+    EXPECT_THAT(events->heard, testing::ElementsAre("light off", "light on", "light on", "light off"));
 }
 
 TEST(FieldCamera, InitWithoutAMainPlayerIsAnErrorAndLeavesItUnprepared) {

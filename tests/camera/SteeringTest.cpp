@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "camera/FieldCamera.h"
 #include "camera/GuestureHandler.h"
 #include "camera/JoyStickLogic.h"
@@ -141,6 +143,68 @@ TEST_F(SteeringTest, WhileTheFieldCameraIsBusyTheStickIgnoresTouchesAndTheRecogn
     EXPECT_FALSE(gestures->Owner()->IsActiveSelf()) << "a panel that the script hid stays hidden";
 }
 
+TEST_F(SteeringTest, AFingerLiftedWhileTheStickWaitsEndsItsDrive) {
+    GfxLogicBrige& shared = GfxLogicBrige::Instance();
+    const struct {
+        const char* pause;
+        std::function<void(bool)> hold;
+    } cases[] = {
+        {"a dialogue",
+         [&](bool on) {
+             if (!on) return field->EndChat();
+             field->SetModelObj(player);
+             field->BeginChat(player->GetTransform());
+         }},
+        {"a camera move", [&](bool on) { field->SetIsCameraMoving(on); }},
+        {"a dead player", [&](bool on) { shared.MainPlayerDie = on; }},
+    };
+    for (const auto& [pause, hold] : cases) {
+        interface->Press({-400, -200});
+        interface->Move({0, 55});
+        ASSERT_TRUE(stick->IsOnDragMove());
+        hold(true);
+        world.Step();
+        interface->Release();
+        EXPECT_FALSE(stick->IsOnDragMove()) << "during " << pause;
+        EXPECT_THAT(thumb->GetTransform()->LocalPosition(), IsNear(Vector3::Zero)) << "during " << pause;
+        hold(false);
+        world.Step();
+    }
+}
+
+TEST_F(SteeringTest, TheKeysAndAFingerDoNotShareADrive) {
+    interface->Click({200, 0});  // The mouse has been used before: finger 0.
+    const auto stopsInAFrame = [&] {
+        const int before = heard.stops;
+        world.Step();
+        return heard.stops - before;
+    };
+
+    Input::Inject(InputEvent::KeyDown(Key::W));
+    world.Step();
+    ASSERT_TRUE(stick->IsOnDragMove()) << "the keys drive it";
+    interface->Press({200, 0});
+    interface->Move({10, 0}, 3);
+    EXPECT_EQ(stopsInAFrame(), 1) << "one steering step while the mouse orbits the camera";
+    interface->Release();
+    EXPECT_TRUE(stick->IsOnDragMove()) << "the mouse let go, W is still held";
+    EXPECT_EQ(stopsInAFrame(), 1);
+    Input::Inject(InputEvent::KeyUp(Key::W));
+    world.Step();
+    EXPECT_FALSE(stick->IsOnDragMove());
+
+    interface->Press({-400, -200});
+    interface->Move({0, 55});
+    Input::Inject(InputEvent::KeyDown(Key::D));
+    world.Step();
+    EXPECT_EQ(stopsInAFrame(), 1) << "one steering step while D is held";
+    Input::Inject(InputEvent::KeyUp(Key::D));
+    world.Step();
+    EXPECT_TRUE(stick->IsOnDragMove()) << "D let go, the finger still holds it";
+    interface->Release();
+    EXPECT_FALSE(stick->IsOnDragMove());
+}
+
 TEST_F(SteeringTest, OnTheSameCourseFarFromItsTargetTheStickKeepsItAndCallsTheSkillHookOnce) {
     interface->Press({-400, -200});
     interface->Move({0, 55});
@@ -210,6 +274,46 @@ TEST_F(SteeringTest, APinchZoomsByTwoUnitsACentimetreUnlessTheStickIsHeld) {
 
     pinch({-400, -200});
     EXPECT_NEAR(field->m_fDesiredDistance, 6, 1e-3f) << "the stick held the first finger";
+}
+
+TEST_F(SteeringTest, APinchBegunSoonAfterAnotherZoomsToItsEnd) {
+    // A wheel notch is half a centimetre of pinch: a unit of zoom. The first ends in its second frame.
+    Input::Inject(InputEvent::Wheel(-1));
+    world.Step(2);
+    world.StepFor(0.4f);
+    for (int frame = 0; frame < 12; ++frame) {  // Past half a second after the first one's end.
+        Input::Inject(InputEvent::Wheel(-0.1f));
+        world.Step();
+    }
+    EXPECT_NEAR(field->m_fDesiredDistance, 8 + 1 + 1.2f, 1e-3f);
+    EXPECT_TRUE(router->Pinching());
+}
+
+TEST_F(SteeringTest, AJumpIgnoresDragsAndPinchesButLetsTheirEndsThrough) {
+    interface->Press({200, 0});
+    interface->Move({10, 0}, 4);
+    ASSERT_TRUE(field->IsOnDragCamera());
+    field->SetIsJumping(true);
+    interface->Release();
+    field->SetIsJumping(false);
+    EXPECT_FALSE(field->IsOnDragCamera()) << "the drag ended during the jump";
+
+    Input::Inject(InputEvent::Wheel(-1));
+    world.Step();
+    ASSERT_TRUE(router->Pinching());
+    field->SetIsJumping(true);
+    world.Step();
+    world.StepFor(0.5f);
+    field->SetIsJumping(false);
+    EXPECT_FALSE(router->Pinching()) << "half a second after the pinch ended during the jump";
+
+    interface->Click({200, 0});
+    EXPECT_EQ(heard.clicks.size(), 1u) << "a world tap is heard again";
+    const float yaw = field->m_fCurYAngle;
+    interface->Press({200, 0});
+    interface->Move({10, 0}, 4);
+    interface->Release();
+    EXPECT_GT(field->m_fCurYAngle, yaw) << "and a drag turns the camera";
 }
 
 }  // namespace
