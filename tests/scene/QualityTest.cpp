@@ -1,12 +1,17 @@
+#include "engine/io/Files.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/scene/BuiltIn.h"
 #include "host/GfxLogicBrige.h"
 #include "host/ShaderProp.h"
+#include "scene/SceneLogic.h"
 #include "scene/filters/CameraFilters.h"
 #include "scene/quality/EffectSetting.h"
 #include "scene/quality/LayerCulling.h"
 #include "scene/quality/PostProcessingManager.h"
+#include "support/core/Paths.h"
 #include "support/drawing/DrawingTest.h"
 
 using namespace vantor;
@@ -178,6 +183,40 @@ TEST_F(QualityTest, LayerCullingTakesTheScenesParametersOrItsOwnDistances) {
     EXPECT_EQ(Atmosphere::Current().fogEnd, 70);
     EXPECT_EQ(camera->CullDistanceOf(23), 70) << "so are the distances";
     EXPECT_FALSE(camera->cullsSpherically);
+}
+
+using QualityDrawingTest = DrawingTest;
+
+TEST_F(QualityDrawingTest, TheHighestSettingSmoothsTheEdgesThatAnHdrCameraDrawsBeforeItsEffects) {
+    // The scene's main camera as the sample sets it up: its volume's profile blooms, and so the scene is
+    // drawn into a half-float picture before the layer's effects.
+    world.AddToPackage("Resources/Meadow.profile",
+                       files::ReadText(SourcePath("sample/content/BundleData/Profiles/Meadow.profile")));
+    const auto object = SceneObject::Create("Main Camera");
+    object->SetActive(false);
+    object->Add<Camera>();
+    object->Add<PostProcessLayer>();
+    const auto volume = SceneObject::Create("Look")->Add<PostProcessVolume>();
+    volume->profile = BuiltIn::Load<PostProcessProfile>("Meadow.profile");
+    object->Add<PostProcessingCollection>()->m_PostProcessVolume = volume;
+    object->SetActive(true);
+    SceneObject::Create("Settings")->Add<SceneLogic>();
+    PostProcessingManager::Instance().SetCurrentSetting(4);
+    ASSERT_TRUE(object->Get<Camera>()->allowsHdr);
+
+    // Grey, which does not bloom, on black.
+    const auto patch = AddPatch({-4, -3, 8, 6}, Color::Grey, 10);
+    patch->GetTransform()->SetEuler({0, 0, 30});
+    const auto edges = [](const Image& image) {
+        int count = 0;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                count += image.At(x, y).g > 0.05f && image.At(x, y).g < 0.4f;
+        return count;
+    };
+    EXPECT_EQ(edges(Draw()), 0) << "without smoothing each pixel is in or out";
+    QualitySettings::SetAntiAliasing(4);
+    EXPECT_GT(edges(Draw()), 100) << "with it those on the slanted edges are partly in";
 }
 
 using FogTest = DrawingTest;

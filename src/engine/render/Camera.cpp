@@ -258,13 +258,16 @@ void Camera::RenderAs(Shader* replacement, const std::string& tag) {
     }
 
     const Ref<RenderTexture> picture = target ? target : ScreenImage::Target();
-    // Image effects may then work on colours beyond white, which the picture cannot hold.
+    // Image effects may then work on colours beyond white, which the picture cannot hold. The scene is
+    // smoothed as the picture would have smoothed it, and the effects read it resolved.
     Ref<RenderTexture> drawn = picture;
     const ScopeExit returningDrawn([&] {
         if (drawn != picture) RenderTexture::GiveBack(drawn);
     });
-    if (allowsHdr && HasImageEffects() && RenderTexture::Supports(TextureFormat::RgbaHalf))
-        drawn = RenderTexture::Borrow(picture->Width(), picture->Height(), TextureFormat::RgbaHalf, true);
+    if (allowsHdr && HasImageEffects() && RenderTexture::Supports(TextureFormat::RgbaHalf)) {
+        drawn = RenderTexture::Borrow(picture->Width(), picture->Height(), TextureFormat::RgbaHalf, true,
+                                      picture->Samples());
+    }
 
     drawing::Begin(*drawn, worldToClip);
     if (clearMode == ClearMode::ColorAndDepth || clearMode == ClearMode::Skybox) drawing::Clear(background);

@@ -11,7 +11,9 @@ namespace {
 class Assembler {
 public:
     void Add(Model::Picture& picture) {
-        const auto texture = AddPart(m_textures, picture.name, Texture::Limited(std::move(picture.image)));
+        const auto texture = Texture::FromFile(std::move(picture.image));
+        m_parts.push_back(m_textures.emplace_back(texture));
+        texture->SetName(picture.name);
         texture->SetFilter(picture.filter);
         texture->SetWrap(picture.wrap);
     }

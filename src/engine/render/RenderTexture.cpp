@@ -32,16 +32,19 @@ const FrameLoop::System kTrim(Phase::Present, "spare render textures", DestroyId
 
 }  // namespace
 
-Ref<RenderTexture> RenderTexture::Borrow(int width, int height, TextureFormat format, bool hasDepth) {
-    const auto wanted = std::tuple(std::max(width, 1), std::max(height, 1), format, hasDepth);
+Ref<RenderTexture> RenderTexture::Borrow(int width, int height, TextureFormat format, bool hasDepth,
+                                         int samples) {
+    const auto wanted =
+        std::tuple(std::max(width, 1), std::max(height, 1), format, hasDepth, std::max(samples, 1));
     auto& pool = Forever<Pool>();
     // The one returned last, so that those which are not needed any more grow idle.
     const auto spare = std::find_if(pool.rbegin(), pool.rend(), [&](const Spare& spare) {
         const RenderTexture* texture = spare.texture.Get();
         return texture && std::tuple(texture->Width(), texture->Height(), texture->Format(),
-                                     texture->HasDepth()) == wanted;
+                                     texture->HasDepth(), texture->m_askedSamples) == wanted;
     });
-    if (spare == pool.rend()) return Make<RenderTexture>(get<0>(wanted), get<1>(wanted), format, hasDepth);
+    if (spare == pool.rend())
+        return Make<RenderTexture>(get<0>(wanted), get<1>(wanted), format, hasDepth, get<4>(wanted));
 
     const Ref<RenderTexture> texture = spare->texture;
     pool.erase(spare.base() - 1);
@@ -65,11 +68,14 @@ bool RenderTexture::Supports(TextureFormat format) {
 }
 
 RenderTexture::RenderTexture(int width, int height, TextureFormat format, bool hasDepth, int samples)
-    : Texture(width, height, format, WithoutPixels{}), m_hasDepth(hasDepth) {
+    : Texture(width, height, format, WithoutPixels{}),
+      m_hasDepth(hasDepth),
+      m_askedSamples(std::max(samples, 1)) {
     if (!Supports(format)) throw Error("the device cannot draw into a texture of that format");
-    if (samples > 1 && format == TextureFormat::Rgba && Window::CanDraw()) {
+    if (samples > 1 && Window::CanDraw()) {
+        // The first of the counts that the device offers for the format is the largest.
         GLint most = 1;
-        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        glGetInternalformativ(GL_RENDERBUFFER, DeviceFormatOf(format), GL_SAMPLES, 1, &most);
         m_samples = std::max(std::min(samples, static_cast<int>(most)), 1);
     }
 }
@@ -159,7 +165,7 @@ void RenderTexture::CreateFramebuffer(int unit) {
 void RenderTexture::CreateSampledFramebuffer() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_sampledFramebuffer.Name());
     glBindRenderbuffer(GL_RENDERBUFFER, m_sampledColor.Name());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_RGBA8, Width(), Height());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, DeviceFormatOf(Format()), Width(), Height());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_sampledColor.Name());
     if (m_hasDepth) {
         glBindRenderbuffer(GL_RENDERBUFFER, m_depth.Name());
@@ -179,7 +185,7 @@ void RenderTexture::Describe(Type<RenderTexture>& type) {
     type.Constructor<int, int, TextureFormat, bool>("width, height, format, hasDepth = false");
     VANTOR_GETTERS(type, HasDepth, Samples);
     VANTOR_MEMBERS(type, GiveBack, Supports, Release);
-    type.Member("Borrow", &RenderTexture::Borrow, "width, height, format, hasDepth = false");
+    type.Member("Borrow", &RenderTexture::Borrow, "width, height, format, hasDepth = false, samples = 1");
 }
 
 VANTOR_TYPE(RenderTexture);

@@ -10,10 +10,10 @@ class RenderTexture : public Texture {
 public:
     static void Describe(Type<RenderTexture>& type);
 
-    /// Lends one from a pool: smooth, clamped, of any content, and at least one pixel each way. One that
-    /// nobody has borrowed for some frames is destroyed.
+    /// Lends one from a pool: smooth, clamped, of any content, at least one pixel each way, and with the
+    /// samples that the constructor would give. One that nobody has borrowed for some frames is destroyed.
     static Ref<RenderTexture> Borrow(int width, int height, TextureFormat format = TextureFormat::Rgba,
-                                     bool hasDepth = false);
+                                     bool hasDepth = false, int samples = 1);
     static void GiveBack(Ref<RenderTexture> texture);
     /// Whether the device can draw into that format.
     static bool Supports(TextureFormat format);
@@ -48,6 +48,7 @@ private:
     GpuObject m_sampledFramebuffer{GpuObject::Kind::Framebuffer};  ///< With more than one sample.
     GpuObject m_sampledColor{GpuObject::Kind::Renderbuffer};
     bool m_hasDepth;
+    int m_askedSamples;
     int m_samples = 1;
     bool m_isResolved = true;
 };

@@ -40,7 +40,7 @@ Ref<Texture> SharedPixel(Ref<Texture>& texture, const char* name, std::uint8_t l
 AssetMaker DecodePng(AssetFile file) try {
     return [image = Image::FromPng(file.bytes)](const auto&) mutable {
         // Nothing reads a file's picture back, and a large one would otherwise be held twice.
-        const auto texture = Make<Texture>(Texture::Limited(std::move(image)));
+        const auto texture = Texture::FromFile(std::move(image));
         texture->KeepPixelsOnlyUntilDrawn();
         return LoadedAsset{texture};
     };
@@ -52,12 +52,17 @@ const AssetKind kPng({".png"}, DecodePng);
 
 }  // namespace
 
-Image Texture::Limited(Image image) {
+Ref<Texture> Texture::FromFile(Image image) {
+    const int width = image.width, height = image.height;
     for (int halving = 0; halving < QualitySettings::TextureLimit(); ++halving) {
         if (image.width == 1 && image.height == 1) break;
         image = image.Halved();
     }
-    return image;
+    return Make<Texture>(std::move(image), width, height);
+}
+
+unsigned Texture::DeviceFormatOf(TextureFormat format) {
+    return LayoutOf(format).stored;
 }
 
 Ref<Texture> Texture::White() {
@@ -71,7 +76,7 @@ Ref<Texture> Texture::Black() {
 }
 
 Texture::Texture(int width, int height, TextureFormat format, WithoutPixels)
-    : m_width(width), m_height(height), m_format(format) {
+    : m_width(width), m_height(height), m_pictureWidth(width), m_pictureHeight(height), m_format(format) {
     LayoutOf(format);
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
         throw Error("a texture cannot be {} by {} pixels", width, height);
@@ -90,6 +95,13 @@ Texture::Texture(int width, int height, TextureFormat format, Bytes pixels)
 Texture::Texture(Image image)
     : Texture(image.width, image.height, TextureFormat::Rgba, std::move(image.pixels)) {}
 
+Texture::Texture(Image picture, int width, int height) : Texture(std::move(picture)) {
+    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
+        throw Error("a texture cannot be {} by {} pixels", width, height);
+    m_width = width;
+    m_height = height;
+}
+
 void Texture::SetFilter(TextureFilter filter) {
     m_isSamplingStale |= std::exchange(m_filter, filter) != filter;
 }
@@ -99,12 +111,12 @@ void Texture::SetWrap(TextureWrap wrap) {
 }
 
 size_t Texture::OffsetOf(int x, int y) const {
-    return (static_cast<size_t>(y) * m_width + x) * LayoutOf(m_format).pixelSize;
+    return (static_cast<size_t>(y) * m_pictureWidth + x) * LayoutOf(m_format).pixelSize;
 }
 
 void Texture::CheckRegion(int x, int y, int width, int height) const {
     if (m_pixels.empty()) throw Error("the pixels of \"{}\" are not in memory", Name());
-    if (std::min({x, y, width, height}) < 0 || width > m_width - x || height > m_height - y)
+    if (std::min({x, y, width, height}) < 0 || width > m_pictureWidth - x || height > m_pictureHeight - y)
         throw Error("{} by {} pixels at ({}, {}) do not lie in \"{}\"", width, height, x, y, Name());
 }
 
@@ -137,8 +149,8 @@ Color Texture::Pixel(int x, int y) const {
 
 Image Texture::Read() {
     CheckRegion(0, 0, 0, 0);
-    if (m_format == TextureFormat::Rgba) return {m_width, m_height, m_pixels};
-    Image image{m_width, m_height, Bytes(m_pixels.size() * 4, 255)};
+    if (m_format == TextureFormat::Rgba) return {m_pictureWidth, m_pictureHeight, m_pixels};
+    Image image{m_pictureWidth, m_pictureHeight, Bytes(m_pixels.size() * 4, 255)};
     for (size_t i = 0; i < m_pixels.size(); ++i) image.pixels[i * 4 + 3] = m_pixels[i];
     return image;
 }
@@ -161,9 +173,9 @@ void Texture::Bind(int unit) {
 }
 
 void Texture::CreateStorage() {
-    glTexStorage2D(GL_TEXTURE_2D, 1, LayoutOf(m_format).stored, m_width, m_height);
+    glTexStorage2D(GL_TEXTURE_2D, 1, LayoutOf(m_format).stored, m_pictureWidth, m_pictureHeight);
     m_firstStaleRow = 0;
-    m_endOfStaleRows = m_pixels.empty() ? 0 : m_height;
+    m_endOfStaleRows = m_pixels.empty() ? 0 : m_pictureHeight;
     if (m_format != TextureFormat::Alpha) return;
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -174,7 +186,7 @@ void Texture::UploadStaleRows() {
     const Layout& layout = LayoutOf(m_format);
     const int rows = std::exchange(m_endOfStaleRows, 0) - m_firstStaleRow;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstStaleRow, m_width, rows, layout.channels, layout.type,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, m_firstStaleRow, m_pictureWidth, rows, layout.channels, layout.type,
                     &m_pixels[OffsetOf(0, m_firstStaleRow)]);
     DrawStatistics::Current().uploadedBytes += OffsetOf(0, rows);
 }

@@ -26,13 +26,16 @@ public:
     /// One pixel each, shared by all.
     static Ref<Texture> White();
     static Ref<Texture> Black();
-    /// The picture of a file as a texture loads it: halved as often as `QualitySettings::TextureLimit`
-    /// asks, down to one pixel. Main thread only.
-    static Image Limited(Image image);
+    /// A texture of a file's picture, which it halves as often as `QualitySettings::TextureLimit` asks,
+    /// down to one pixel, while it keeps the file's size. Main thread only.
+    static Ref<Texture> FromFile(Image image);
 
     /// `pixels` are rows from the bottom up; without them every byte is 0.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba, Bytes pixels = {});
     explicit Texture(Image image);
+    /// Shows `picture` at the size of `width` by `height` pixels, which sprite rectangles and texel
+    /// sizes count in; the pixel operations below count in the picture's own.
+    Texture(Image picture, int width, int height);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
@@ -60,6 +63,8 @@ public:
 protected:
     struct WithoutPixels {};
     Texture(int width, int height, TextureFormat format, WithoutPixels);
+    /// How the device stores a pixel of that format: its internal format.
+    static unsigned DeviceFormatOf(TextureFormat format);
 
     void Dispose() override { m_gpu.Release(); }
 
@@ -73,6 +78,8 @@ private:
 
     int m_width;
     int m_height;
+    int m_pictureWidth;
+    int m_pictureHeight;
     TextureFormat m_format;
     TextureFilter m_filter = TextureFilter::Smooth;
     TextureWrap m_wrap = TextureWrap::Clamp;

@@ -147,8 +147,9 @@ TEST_F(ViewTest, TheTextureLimitHalvesTexturesAsTheyLoad) {
     const auto before = BuiltIn::Load<Texture>("Before");
     QualitySettings::SetTextureLimit(2);
     const auto after = BuiltIn::Load<Texture>("After");
-    EXPECT_EQ(before->Width(), 2) << "one already loaded keeps its size";
-    EXPECT_EQ(after->Width(), 1) << "no smaller than a pixel";
+    EXPECT_EQ(before->Read().width, 2) << "one already loaded keeps its picture";
+    EXPECT_EQ(after->Read().width, 1) << "no smaller than a pixel";
+    EXPECT_EQ(after->Width(), 2) << "and the size of its file";
 
     AddPixelCamera();
     const auto patch = AddPatch({0, 0, 200, 100}, Color::White);

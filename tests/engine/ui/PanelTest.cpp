@@ -1,10 +1,12 @@
 #include "InterfaceTest.h"
 #include "engine/device/Window.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/BuiltIn.h"
 #include "engine/ui/layout/Anchor.h"
 #include "engine/ui/layout/Grid.h"
 #include "engine/ui/panels/DrawBatch.h"
 #include "engine/ui/panels/InterfaceLayout.h"
+#include "engine/ui/widgets/Atlas.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/TextureWidget.h"
 
@@ -108,6 +110,26 @@ TEST_F(PanelTest, ATemplateBringsItsAtlasAndSlicesKeepTheirBorder) {
     EXPECT_EQ(Extent(Color::Red), (Rect{0, 0, 120, 42}));
     DestroyNow(sprite->MainTexture());
     EXPECT_THAT(ColorAt({50, 20}), IsColor(Color::Black));
+}
+
+TEST_F(PanelTest, UnderATextureLimitAnAtlasKeepsItsSizeAndItsSpritesTheirPlaces) {
+    world.AddToPackage("Resources/Tiles.png", AsText(ui->atlas->texture->EncodePng()));
+    world.AddToPackage("Resources/Main.atlas", R"({"texture": "@Tiles",
+        "sprites": {"blue": {"rect": [24, 0, 8, 8]}}})");
+    QualitySettings::SetTextureLimit(1);
+    const auto atlas = BuiltIn::Load<Atlas>("Main");
+    atlas->texture->SetFilter(TextureFilter::Nearest);
+    const auto sprite = ui->Add<Sprite>();
+    sprite->SetAtlas(atlas);
+    sprite->SetSpriteName("blue");
+    sprite->SetSize(40, 40);
+    EXPECT_EQ(Extent(Color::Blue), (Rect{-20, -20, 40, 40})) << "its own tile of the halved picture";
+
+    const auto whole = ui->Add<TextureWidget>();
+    whole->SetMainTexture(atlas->texture);
+    whole->MakePixelPerfect();
+    EXPECT_EQ(whole->Width(), 40);
+    EXPECT_EQ(whole->Height(), 8);
 }
 
 TEST_F(PanelTest, APlaceholderLetsAModelStandBetweenWidgets) {
