@@ -26,6 +26,12 @@ using vantor::Vector3;
 
 namespace {
 
+/// The direction keys, and their bits in `m_nKeyStatus`.
+constexpr struct {
+    Key key;
+    int bit;
+} kDirectionKeys[] = {{Key::A, 1}, {Key::W, 2}, {Key::D, 4}, {Key::S, 8}};
+
 bool IsFieldCameraBusy() {
     const Ref<CameraLogic> camera = CameraLogic::Instance;
     return camera && (camera->IsChating() || camera->IsCameraMoving());
@@ -124,10 +130,12 @@ void JoyStickLogic::OnFrame() {
     if (IsFieldCameraBusy()) {
         if (m_Finger) m_Finger->SetEnabled(false);
         TestMouseUp();
+        TestKeysUp();
         return;
     }
     if (GfxLogicBrige::Instance().MainPlayerDie) {
         TestMouseUp();
+        TestKeysUp();
         return;
     }
     // Only the recogniser is switched back on: a panel that the script hid stays hidden.
@@ -341,11 +349,7 @@ void JoyStickLogic::ReleaseJoyStick() {
 void JoyStickLogic::ProcessKey() {
     if (GfxLogicBrige::Instance().IsSceneLoading) return;
     const int before = m_nKeyStatus;
-    const struct {
-        Key key;
-        int bit;
-    } kDirections[] = {{Key::A, 1}, {Key::W, 2}, {Key::D, 4}, {Key::S, 8}};
-    for (const auto& [key, bit] : kDirections) {
+    for (const auto& [key, bit] : kDirectionKeys) {
         if (Input::WasPressed(key)) m_nKeyStatus |= bit;
         if (Input::WasReleased(key)) m_nKeyStatus &= ~bit;
     }
@@ -367,6 +371,16 @@ void JoyStickLogic::ProcessKey() {
     if (Input::IsHeld(Key::E)) field->NewSwipe({-m_nRotateCameraXSpeed * delta, 0});
     if (Input::IsHeld(Key::R)) field->NewSwipe({0, -m_nRotateCameraYSpeed * delta});
     if (Input::IsHeld(Key::F)) field->NewSwipe({0, m_nRotateCameraYSpeed * delta});
+}
+
+void JoyStickLogic::TestKeysUp() {
+    // The release of a key is an event of one frame, and the waiting stick misses it: the keys still
+    // held tell instead.
+    if (!isOnDragMove || !m_isDrivenByKeys) return;
+    for (const auto& [key, bit] : kDirectionKeys) {
+        if (!Input::IsHeld(key)) m_nKeyStatus &= ~bit;
+    }
+    if (m_nKeyStatus == 0) CommonMouseUp();
 }
 
 void JoyStickLogic::SteerByKeys(int before) {

@@ -84,6 +84,8 @@ private:
     void SteerOnLand(vantor::Vector2 direction);
     /// The steering step of the direction keys; `before` holds their bits as the frame began.
     void SteerByKeys(int before);
+    /// Ends a drive of the keys once none is held, on a frame that reads no key events.
+    void TestKeysUp();
     void ShowOrHideBySetting();
 
     std::vector<vantor::RayHit> m_hits;

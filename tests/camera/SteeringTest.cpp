@@ -193,6 +193,19 @@ TEST_F(SteeringTest, TheKeysAndAFingerDoNotShareADrive) {
     world.Step();
     EXPECT_FALSE(stick->IsOnDragMove());
 
+    // A key let go while the stick waits ends the drive that it began.
+    Input::Inject(InputEvent::KeyDown(Key::W));
+    world.Step();
+    ASSERT_TRUE(stick->IsOnDragMove());
+    field->SetIsCameraMoving(true);
+    world.Step();
+    Input::Inject(InputEvent::KeyUp(Key::W));
+    world.Step();
+    EXPECT_FALSE(stick->IsOnDragMove()) << "W let go during a camera move";
+    field->SetIsCameraMoving(false);
+    world.Step();
+    EXPECT_FALSE(stick->IsOnDragMove());
+
     interface->Press({-400, -200});
     interface->Move({0, 55});
     Input::Inject(InputEvent::KeyDown(Key::D));
