@@ -74,18 +74,24 @@ Routine Orbek::Initialise() {
 }
 
 RoutineOf<bool> Orbek::TryToInitialise() {
+    if (IsInit()) {
+        // Another start screen: what this run has found out, what it downloads and what it has saved
+        // stay as they are.
+        m_status.SetStep(QL_STEP::BeginInit);
+        files::MakeFolders(m_store.PackageFolder());
+        files::MakeFolders(m_store.UpdateFolder());
+        co_return true;
+    }
+
     const auto plan = std::make_shared<PkgPlan>();
     const auto earlier = std::exchange(m_downloads, std::make_shared<PkgDownloads>(m_store, m_status, plan));
     if (earlier) earlier->Abandon();
     m_status.SetStep(QL_STEP::BeginInit);
-    if (!IsInit()) {
-        // What was stopped may still be writing, and a check pass finishes the file it is hashing.
-        while ((earlier && earlier->IsBusy()) || !m_earlierPoolWork.expired()) co_await NextFrame();
-        if (std::exchange(m_removesPackage, false)) files::RemoveFolder(m_store.PackageFolder());
-    }
+    // What was stopped may still be writing, and a check pass finishes the file it is hashing.
+    while ((earlier && earlier->IsBusy()) || !m_earlierPoolWork.expired()) co_await NextFrame();
+    if (std::exchange(m_removesPackage, false)) files::RemoveFolder(m_store.PackageFolder());
     files::MakeFolders(m_store.PackageFolder());
     files::MakeFolders(m_store.UpdateFolder());
-    if (IsInit()) co_return true;
 
     PkgInitialiser initialiser(m_inputs, m_store, m_status, plan);
     m_earlierPoolWork = initialiser.PoolWork();

@@ -28,7 +28,8 @@ public:
     void SetIsTishen(bool isUnderReview) { m_inputs.skipsUpdate = isUnderReview; }
 
     /// Starts initialisation on StartCoroutineManager. It ends in InitFail, or in InitSuccess and then
-    /// NeeUpdateRes or DoNotUpdateRes.
+    /// NeeUpdateRes or DoNotUpdateRes. Once initialised, the updater keeps what it has found out and what
+    /// it downloads, and only goes through those steps again.
     void Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl,
               std::string packageFolder);
     /// Deletes the package folder and initialises anew, once what the last initialisation and its

@@ -70,7 +70,7 @@ void PkgDownloads::PumpUpdate() {
 
     // After a failure the step stays here, and the next start rebuilds what is installed.
     m_status.SetStep(QL_STEP::BeginUpdateLocalResLst);
-    if (HasUpdate() && !m_isInstalled) m_store.InstallUpdate(m_plan->update.resVer, m_downloadedUpdate);
+    if (HasUpdate()) m_store.InstallUpdate(m_plan->update.resVer, m_downloadedUpdate);
     m_isInstalled = true;
     m_status.SetStep(QL_STEP::UpdateLocalResLstSuccess);
     m_status.SetStep(QL_STEP::ResUpdateSuccess);

@@ -26,7 +26,8 @@ public:
     /// Starts saving on the pool, unless that is under way.
     void SaveBackgroundState();
 
-    bool HasUpdate() const { return !m_plan->updateEntries.empty(); }
+    /// An update is still to download or install.
+    bool HasUpdate() const { return !m_plan->updateEntries.empty() && !m_isInstalled; }
     bool IsPackageComplete() const;
     bool IsUpdateComplete() const { return m_downloadedUpdate.size() == m_plan->updateEntries.size(); }
     float PackageProgress(size_t moreOpen = 0) const;
