@@ -112,6 +112,7 @@ void PkgDownloads::Demand(const std::string& name, const Callback<void(bool)>& o
     if (!entry || entry->IsDLSuccess()) return onFinish(entry != nullptr);
     if (entry->refusals >= kMostRefusals) return onFinish(false);
 
+    if (entry->onDLFinishHandler.empty()) m_demanded.push_back(entry);
     entry->onDLFinishHandler.push_back(onFinish);
     if (entry->IsReady()) m_priorityQueue.push_back(entry);
 }
@@ -210,9 +211,15 @@ void PkgDownloads::QueueAgain(const Download& download) {
     (download.source == Source::Update ? m_plan->updateQueue : m_priorityQueue).push_back(download.entry);
 }
 
-void PkgDownloads::Abandon() {
+std::vector<PkgDownloads::Caller> PkgDownloads::Abandon() {
     m_isAbandoned = true;
     for (const Download& download : m_running) download.request->Abort();
+    std::vector<Caller> callers;
+    for (DLResInfo* entry : std::exchange(m_demanded, {})) {
+        for (auto& onFinish : std::exchange(entry->onDLFinishHandler, {}))
+            callers.push_back({entry->fn, onFinish});
+    }
+    return callers;
 }
 
 bool PkgDownloads::IsBusy() const {

@@ -18,9 +18,16 @@ public:
 
     /// Starts what the step and the limits allow. Its cost does not depend on the size of the plan.
     void Pump();
+    /// One who waits for an entry.
+    struct Caller {
+        std::string name;
+        vantor::Callback<void(bool)> onFinish;
+    };
+
+    /// Calls back once, as Orbek::RuntimeDL promises.
     void Demand(const std::string& name, const vantor::Callback<void(bool)>& onFinish);
-    /// Cancels what runs; nothing is reported any more.
-    void Abandon();
+    /// Cancels what runs, and gives the callers that still wait, none of whom it will answer.
+    std::vector<Caller> Abandon();
     /// Whether it is still writing to the folders.
     bool IsBusy() const;
     /// Starts saving on the pool, unless that is under way.
@@ -62,6 +69,7 @@ private:
     std::vector<Download> m_running;
     std::deque<Download> m_resting;  ///< Those that keep failing, by the time of their next try.
     std::vector<const DLResInfo*> m_givenUp;
+    std::vector<DLResInfo*> m_demanded;  ///< Those that may have callers.
     std::vector<BaseFileInfo> m_downloadedUpdate;
     std::optional<vantor::PoolWork<void>> m_saving;
     bool m_isInstalled = false;
