@@ -1,3 +1,6 @@
+#include "content/bundles/AssetBundleManager.h"
+#include "content/format/HashUtil.h"
+#include "content/tasks/InstanceLoadTasks.h"
 #include "engine/app/App.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
@@ -10,6 +13,7 @@
 #include "support/core/Process.h"
 #include "support/web/PackageCdn.h"
 #include "update/cdn/URLConfig.h"
+#include "update/format/PkgRecords.h"
 #include "update/package/Orbek.h"
 
 using namespace vantor;
@@ -146,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, ClientTest, testing::Values("desktop", "androi
 
 class StartScreenTest : public EngineTest {
 protected:
+    explicit StartScreenTest(const std::string& script = "Game") : cdn(script) {}
+
     Ref<UpdateUILogic> Open() {
         Settings::Override("cdn.main", cdn.server.Url());
         Scenes::LoadNow("Start");
@@ -222,6 +228,75 @@ TEST_F(StartScreenTest, AScreenMadeAgainKeepsTheAddressesAsTheyWere) {
     Open();
     world.Step();
     EXPECT_EQ(URLConfig::Instance().GetURLCDN("/1.0.0.0/fwqlist_tishen.txt", false), address);
+}
+
+class ScriptlessStartScreenTest : public StartScreenTest {
+protected:
+    ScriptlessStartScreenTest() : StartScreenTest("") {}
+
+    /// The byte range of a file in the package, as the updater asks for it.
+    std::string RangeOf(const std::string& name) const {
+        const std::string descriptor = files::ReadText(cdn.Path("cdn/res/pkgs/package.json"));
+        const auto package = Quillo::ReadDescriptor(descriptor.substr(descriptor.find('{')), "descriptor");
+        const std::string file = files::ReadText(cdn.Path("cdn/res/pkgs/package.pkg"));
+        for (const auto& entry : Quillo::ReadIndex(file.substr(package.offset), package, "index")) {
+            if (entry.fn == name) return fmt::format("{}-{}", entry.offset, entry.offset + entry.size - 1);
+        }
+        throw Error("{} is not in the package", name);
+    }
+};
+
+TEST_F(ScriptlessStartScreenTest, ASecondStartScreenKeepsWhatTheUpdaterHasAndDoes) {
+    // The view's bundle comes only once the test lets it.
+    const std::string viewRange = RangeOf(HashUtil::BundleFileName("Assets/BundleData/View"));
+    cdn.server.SetScript([&](const TestServer::Request& request, TestServer::Reply& reply) {
+        if (request.range == viewRange) reply.fault = TestServer::Reply::Fault::Stall;
+    });
+    const auto hasReachedTheScript = [&](int screens) {
+        return world.StepUntil(
+            [&] { return log.Count("The bundle of the script dll/hotfix.dll") == screens; });
+    };
+    Open();
+    ASSERT_TRUE(hasReachedTheScript(1));
+    Open();
+    ASSERT_TRUE(hasReachedTheScript(2));
+
+    // Loaded as the game would, it is asked for on demand.
+    int demands = 0;
+    AssetBundleManager::RuntimeDL = [&, demand = AssetBundleManager::RuntimeDL](
+                                        std::string name, Callback<void(bool)> onFinish) {
+        ++demands;
+        demand(std::move(name), std::move(onFinish));
+    };
+    const Ref<SceneObject> owner = SceneObject::Create("Owner");
+    Ref<SceneObject> view;
+    GfxLogicBrige::Instance().ABManager->AddLoadTask(std::make_shared<PrefabLoadTask>(
+        "View", [&](Ref<SceneObject> loaded, auto&&...) { view = loaded; }, owner));
+    ASSERT_TRUE(world.StepUntil([&] { return demands == 1; }));
+    cdn.server.SetScript({});
+    cdn.server.Release();
+    ASSERT_TRUE(world.StepUntil([&] { return view && Quillo::Orbek::Inst().IsFinish(); }));
+    EXPECT_EQ(view->Tag(), "old");
+
+    // The next start finds the state that this one saved, and restores it.
+    const std::string packageFolder =
+        PathConfig::Instance().PkgResPath() + PathConfig::Instance().ResFolderPath();
+    const int packageRequests = cdn.server.Count("/res/pkgs/package.pkg");
+    Quillo::Orbek next;
+    std::vector<int> steps;
+    next.RegStepChangeEvent([&](Quillo::QL_STEP step) { steps.push_back(static_cast<int>(step)); }, true);
+    next.SetPackAssetAction([](const std::string&, const std::string&) { return false; });
+    next.Init(URLConfig::Instance().GetUpdPkgInfoUrl(),
+              PathConfig::Instance().PersistenPath() + PathConfig::Instance().ResFolderPath(),
+              URLConfig::Instance().GetPkgInfoUrl(), packageFolder);
+    ASSERT_TRUE(world.StepUntil([&] { return next.IsInit(); }));
+    EXPECT_THAT(steps, testing::ElementsAre(1, 2, 8, 10, 12, 13, 16));
+    EXPECT_EQ(cdn.server.Count("/res/pkgs/package.pkg"), packageRequests);
+    // The view's bundle, the dependency file, the list of shipped bundles and the bundle details.
+    const auto saved =
+        Quillo::ReadSavedEntries(files::ReadText(packageFolder + "/../bgDLResInfo.txt"), "saved");
+    EXPECT_EQ(saved.size(), 4);
+    for (const auto& entry : saved) EXPECT_TRUE(entry.IsDLSuccess()) << entry.fn;
 }
 
 TEST_F(StartScreenTest, AFullDiskAtTheBundleFolderShowsTheBoxWhoseOkQuits) {

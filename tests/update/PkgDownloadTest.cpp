@@ -1,3 +1,4 @@
+#include "engine/base/Clock.h"
 #include "pkg/tool/PkgTool.h"
 #include "support/web/Nginx.h"
 #include "update/UpdaterTest.h"
@@ -19,7 +20,7 @@ protected:
     /// server answers.
     void PumpPaced(const std::function<bool()>& isDone) {
         for (float seconds = 0; !isDone(); seconds += 0.25f) {
-            if (seconds > 60) throw Error("nothing came of a minute");
+            if (seconds > 300) throw Error("nothing came of five minutes");
             PumpUntil([&] { return isDone() || Calculagraph::ListedCount() == 0; });
             if (!isDone()) PumpFor(0.25f);
         }
@@ -92,7 +93,7 @@ TEST_F(PkgDownloadTest, NoBadAnswerIsKeptAndAFailingEntryRestsBetweenTries) {
 
     Demand(script);
     for (int failures = 3; failures <= std::ssize(bad); ++failures) {
-        PumpUntil([&] { return log.Count(script) == failures; });
+        PumpPaced([&] { return log.Count(script) == failures; });
         PumpFor(0.75f);
         EXPECT_EQ(orbek->GetNumOfInDL(), 0);
         EXPECT_THAT(FilesIn(packageFolder), IsEmpty());
@@ -103,40 +104,81 @@ TEST_F(PkgDownloadTest, NoBadAnswerIsKeptAndAFailingEntryRestsBetweenTries) {
     EXPECT_EQ(FilesIn(packageFolder), (Files{{script, "code"}, {"picture", "odd!"}}));
 }
 
-TEST_F(PkgDownloadTest, AnEntryThatTheCdnLacksIsGivenUpAfterEightTriesUntilTheNextStart) {
-    // By name: its range, the CDN's answer while it is ill, the demand's answer, and the tries asked.
-    const struct {
+TEST_F(PkgDownloadTest, AnEntryIsGivenUpOnlyAfterTwoMinutesOfRefusalsInARowAndUntilANewDemand) {
+    // By name: the status that the CDN answers to its nth request for the entry (0 when it serves it),
+    // whether the demand gets it, and the tries that takes. A 200 answer is the whole file.
+    std::atomic<bool> isDeploying = true;
+    struct Case {
         const char* name;
-        const char* range;
-        int status;
+        std::function<int(int)> status;
         bool isThere;
         int tries;
-    } cases[] = {
-        {"busy", "0-1", 503, true, 11}, {"cut", "2-3", 416, false, 8}, {"gone", "4-5", 404, false, 8}};
-    Publish("package", "1.0.0.1", {{"busy", "bb"}, {"cut", "cc"}, {"gone", "gg"}});
+    };
+    const Case cases[] = {
+        {"busy", [](int n) { return n < 10 ? 503 : 0; }, true, 11},
+        {"cut", [](int) { return 416; }, false, 8},
+        // In the middle of a deploy for the first minute.
+        {"deploy", [&](int) { return isDeploying ? 404 : 0; }, true, 7},
+        {"gone", [](int) { return 404; }, false, 8},
+        // Eight refusals, but not in a row.
+        {"row", [](int n) { return n < 9 ? (n == 4 ? 503 : 404) : 0; }, true, 10},
+        {"slow", [](int n) { return n < 10 ? (n % 2 ? 429 : 408) : 0; }, true, 11},
+        {"whole", [](int n) { return n < 10 ? 200 : 0; }, true, 11},
+    };
+    Files files;
+    std::map<std::string, std::string> nameOfRange, rangeOf;
+    for (const auto& entry : cases) {
+        rangeOf[entry.name] = fmt::format("{}-{}", 2 * files.size(), 2 * files.size() + 1);
+        nameOfRange[rangeOf[entry.name]] = entry.name;
+        files[entry.name] = "xx";
+    }
+    Publish("package", "1.0.0.1", files);
     ASSERT_TRUE(Init());
     NewRanges();
-    // The first ten answers to the server's own trouble pass; the other two never come right.
-    server.SetScript([&cases, busy = 0](const auto& request, Reply& reply) mutable {
-        for (const auto& entry : cases) {
-            if (request.range == entry.range && (entry.isThere ? busy++ < 10 : true)) reply = {entry.status};
-        }
+    server.SetScript([&, asked = std::map<std::string, int>()](const auto& request, Reply& reply) mutable {
+        if (!nameOfRange.contains(request.range)) return;
+        const std::string& name = nameOfRange[request.range];
+        const Case& entry = *std::ranges::find(cases, name, &Case::name);
+        if (const int status = entry.status(asked[name]++)) reply = {status, "whole file"};
     });
     std::map<std::string, std::vector<bool>> answered;
+    std::map<std::string, std::vector<double>> triedAt;
     const auto demand = [&](const std::string& name) {
         orbek->RuntimeDL(name, [&answered, name](bool isThere) { answered[name].push_back(isThere); });
     };
+    // No time passes while a transfer is open.
+    const auto pumpUntil = [&](const std::function<bool()>& isDone) {
+        PumpPaced([&] {
+            for (const std::string& range : NewRanges())
+                triedAt[nameOfRange[range]].push_back(Clock::RealTime());
+            if (!triedAt["deploy"].empty() && Clock::RealTime() - triedAt["deploy"][0] >= 60)
+                isDeploying = false;
+            return isDone();
+        });
+    };
     for (const auto& entry : cases) demand(entry.name);
-    PumpPaced([&] { return answered.size() == std::size(cases); });
-
-    const std::vector<std::string> ranges = NewRanges();
+    pumpUntil([&] { return answered.size() == std::size(cases); });
     for (const auto& entry : cases) {
         EXPECT_EQ(answered[entry.name], std::vector<bool>{entry.isThere}) << entry.name;
-        EXPECT_EQ(std::ranges::count(ranges, entry.range), entry.tries) << entry.name;
+        EXPECT_EQ(std::ssize(triedAt[entry.name]), entry.tries) << entry.name;
         EXPECT_EQ(log.Count("dl missing " + std::string(entry.name)), entry.isThere ? 0 : 1) << entry.name;
     }
+    const double refusing = triedAt["gone"].back() - triedAt["gone"].front();
+    EXPECT_TRUE(refusing >= 120 && refusing < 135) << refusing << " s from the first try to the eighth";
+
+    // A new demand tries once more: the CDN has it by now, or it still lacks it and later demands are
+    // answered at once.
+    triedAt.clear();
+    server.SetScript([&](const auto& request, Reply& reply) {
+        if (request.range == rangeOf["cut"]) reply = {416};
+    });
     demand("gone");
-    EXPECT_EQ(answered["gone"], (std::vector<bool>{false, false})) << "at once";
+    demand("cut");
+    pumpUntil([&] { return answered["gone"].size() == 2 && answered["cut"].size() == 2; });
+    demand("cut");
+    EXPECT_EQ(answered["gone"], (std::vector<bool>{false, true}));
+    EXPECT_EQ(answered["cut"], (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(triedAt["cut"].size(), 8);
     orbek->StartBgDL();
     PumpFor(5);
     EXPECT_THAT(NewRanges(), IsEmpty());
@@ -144,7 +186,7 @@ TEST_F(PkgDownloadTest, AnEntryThatTheCdnLacksIsGivenUpAfterEightTriesUntilTheNe
 
     server.SetScript({});
     RunToTheEnd();
-    EXPECT_EQ(FilesIn(packageFolder), (Files{{"busy", "bb"}, {"cut", "cc"}, {"gone", "gg"}}));
+    EXPECT_EQ(FilesIn(packageFolder), files);
 }
 
 TEST_F(PkgDownloadTest, AnUpdateWhoseFileTheCdnLacksFailsUntilTheNextStart) {
@@ -224,13 +266,12 @@ TEST_F(PkgDownloadTest, AnUpdateIsInstalledOnlyWhenWholeWhateverItsCountSays) {
             if (request.range == "4-5") reply.body = "xx";
         });
         orbek->StartUpdateResDL();
-        PumpUntil([&] { return log.Count("d  DL_FAILD") == 3 && orbek->downLoadedSize() == 2; });
+        PumpPaced([&] { return log.Count("d  DL_FAILD") == 3 && orbek->downLoadedSize() == 2; });
         EXPECT_FALSE(orbek->IsUpDLFinish());
         EXPECT_EQ(FilesIn(updateFolder), before);
 
         server.SetScript({});
-        PumpFor(1);
-        PumpUntil(Step::ResUpdateSuccess);
+        PumpPaced([&] { return orbek->GetStep() == Step::ResUpdateSuccess; });
         EXPECT_EQ(FilesIn(updateFolder), (Files{{"c", "c" + mark}, {"d", "d" + mark}}));
     }
 }

@@ -189,21 +189,46 @@ TEST_F(PkgInitTest, ADescriptorWhoseVersionIsDamagedIsFetchedAgain) {
     }
 }
 
-TEST_F(PkgInitTest, ReInitStartsOverWhileDownloadsRun) {
-    const Files package = {{"a", "aaaa"}};
-    Publish("package", "1.0.0.1", package);
+TEST_F(PkgInitTest, AStartOverWhileDownloadsRunAnswersEachCallerOnce) {
+    Publish("package", "1.0.0.1", {{"a", "aaaa"}, {"b", "bb"}, {"c", "cc"}},
+            {{"crazyTask", 1}, {"slientTask", 1}});
+    std::map<std::string, std::vector<bool>> answered;
+    const auto demand = [&](const std::string& name) {
+        orbek->RuntimeDL(name, [&answered, name](bool isThere) { answered[name].push_back(isThere); });
+    };
+    const auto stallA = [](const TestServer::Request& request, Reply& reply) {
+        if (request.range == "0-3") reply.fault = Reply::Fault::Stall, reply.faultAfter = 2;
+    };
     ASSERT_TRUE(Init());
-    server.SetScript(
-        [](const auto&, Reply& reply) { reply.fault = Reply::Fault::Stall, reply.faultAfter = 2; });
+
+    // Its download is cut off, and the start over fails.
+    server.SetScript([&](const TestServer::Request& request, Reply& reply) {
+        request.path == "/package.txt" ? void(reply = {404}) : stallA(request, reply);
+    });
+    demand("a");
+    PumpUntil([&] { return files::SizeOf(packageFolder + "/a.tmp") == 2; });
+    orbek->ReInit();
+    OutwaitFailures("GetWholePkgInfo UseTime:", 4);
+    EXPECT_EQ(answered["a"], std::vector<bool>{false});
+
+    // One waits for a running download, the others in the queue, and the next package lacks one of them.
+    server.SetScript(stallA);
+    orbek->ReInit();
+    PumpUntil(Step::DoNotUpdateRes);
     orbek->StartBgDL();
     PumpUntil([&] { return files::SizeOf(packageFolder + "/a.tmp") == 2; });
-
+    for (const char* name : {"a", "a", "b", "c"}) demand(name);
+    const Files next = {{"a", "aaaa"}, {"b", "bb"}};
+    Publish("package", "1.0.0.2", next);
     server.SetScript({});
     orbek->ReInit();
     PumpUntil(Step::DoNotUpdateRes);
     orbek->StartBgDL();
     PumpUntil(Step::BgDownloadFinish);
-    EXPECT_EQ(FilesIn(packageFolder), package);
+    PumpFor(11);
+    EXPECT_EQ(answered, (std::map<std::string, std::vector<bool>>{
+                            {"a", {false, true, true}}, {"b", {true}}, {"c", {false}}}));
+    EXPECT_EQ(FilesIn(packageFolder), next);
 }
 
 TEST_F(PkgInitTest, AnyFileErrorEndsInitialisationInFailure) {

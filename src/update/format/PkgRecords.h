@@ -31,7 +31,8 @@ struct DLResInfo : ResFileInfo {
     int result = 0;  ///< Only carried through the state files.
     std::vector<vantor::Callback<void(bool)>> onDLFinishHandler;
     int failuresInARow = 0;
-    int refusals = 0;  ///< Answers of the CDN that were not the entry.
+    int refusals = 0;        ///< Answers of the CDN in a row that were not the entry.
+    bool isRearmed = false;  ///< A demand has let it try again once it was given up.
 };
 
 /// A package's descriptor.

@@ -1,6 +1,7 @@
 #include "update/package/Orbek.h"
 
 #include "engine/base/Forever.h"
+#include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "host/StartCoroutineManager.h"
@@ -66,26 +67,38 @@ Routine Orbek::Initialise() {
     } catch (const std::exception& error) {
         m_status.SetStep(QL_STEP::InitFail);
         LogUtil::Exception(error);
+        for (const auto& caller : std::exchange(m_carriedCallers, {})) {
+            Guarded(caller.name, [&] { caller.onFinish(false); });
+        }
         co_return;
     }
     m_status.isInit = true;
+    // Those who waited for an entry of the plan that a start-over dropped wait for it in this one.
+    for (const auto& caller : std::exchange(m_carriedCallers, {}))
+        m_downloads->Demand(caller.name, caller.onFinish);
     m_status.SetStep(QL_STEP::InitSuccess);
     m_status.SetStep(m_downloads->HasUpdate() ? QL_STEP::NeeUpdateRes : QL_STEP::DoNotUpdateRes);
 }
 
 RoutineOf<bool> Orbek::TryToInitialise() {
+    if (IsInit()) {
+        // Another start screen: what this run has found out, what it downloads and what it has saved
+        // stay as they are.
+        m_status.SetStep(QL_STEP::BeginInit);
+        files::MakeFolders(m_store.PackageFolder());
+        files::MakeFolders(m_store.UpdateFolder());
+        co_return true;
+    }
+
     const auto plan = std::make_shared<PkgPlan>();
     const auto earlier = std::exchange(m_downloads, std::make_shared<PkgDownloads>(m_store, m_status, plan));
-    if (earlier) earlier->Abandon();
+    if (earlier) std::ranges::move(earlier->Abandon(), std::back_inserter(m_carriedCallers));
     m_status.SetStep(QL_STEP::BeginInit);
-    if (!IsInit()) {
-        // What was stopped may still be writing, and a check pass finishes the file it is hashing.
-        while ((earlier && earlier->IsBusy()) || !m_earlierPoolWork.expired()) co_await NextFrame();
-        if (std::exchange(m_removesPackage, false)) files::RemoveFolder(m_store.PackageFolder());
-    }
+    // What was stopped may still be writing, and a check pass finishes the file it is hashing.
+    while ((earlier && earlier->IsBusy()) || !m_earlierPoolWork.expired()) co_await NextFrame();
+    if (std::exchange(m_removesPackage, false)) files::RemoveFolder(m_store.PackageFolder());
     files::MakeFolders(m_store.PackageFolder());
     files::MakeFolders(m_store.UpdateFolder());
-    if (IsInit()) co_return true;
 
     PkgInitialiser initialiser(m_inputs, m_store, m_status, plan);
     m_earlierPoolWork = initialiser.PoolWork();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "update/package/PkgDownloads.h"
 #include "update/package/PkgInitialiser.h"
 
 namespace Quillo {
-
-class PkgDownloads;
 
 /// The package updater: it keeps the device's copy of the resource package and of its update in step
 /// with the CDN. Register the handlers, call Init, call Update in every frame, and follow the steps.
@@ -28,11 +27,12 @@ public:
     void SetIsTishen(bool isUnderReview) { m_inputs.skipsUpdate = isUnderReview; }
 
     /// Starts initialisation on StartCoroutineManager. It ends in InitFail, or in InitSuccess and then
-    /// NeeUpdateRes or DoNotUpdateRes.
+    /// NeeUpdateRes or DoNotUpdateRes. Once initialised, the updater keeps what it has found out and what
+    /// it downloads, and only goes through those steps again.
     void Init(std::string updatePkgInfoUrl, std::string updateFolder, std::string pkgInfoUrl,
               std::string packageFolder);
     /// Deletes the package folder and initialises anew, once what the last initialisation and its
-    /// downloads still do in it has ended.
+    /// downloads still do in it has ended. Those who wait for a resource are answered by the new one.
     void ReInit();
     /// The pump: starts downloads and advances the time-outs.
     void Update();
@@ -83,8 +83,9 @@ private:
     PkgStore m_store;
     PkgInitialiser::Inputs m_inputs;
     vantor::RoutineHandle m_initialisation;
-    std::shared_ptr<PkgDownloads> m_downloads;    ///< Idle until IsInit.
-    std::weak_ptr<const void> m_earlierPoolWork;  ///< Of the last initialisation.
+    std::shared_ptr<PkgDownloads> m_downloads;           ///< Idle until IsInit.
+    std::weak_ptr<const void> m_earlierPoolWork;         ///< Of the last initialisation.
+    std::vector<PkgDownloads::Caller> m_carriedCallers;  ///< From downloads that a start-over abandoned.
     bool m_removesPackage = false;
 };
 

@@ -13,19 +13,24 @@ using namespace vantor;
 namespace Quillo {
 namespace {
 
-// From this many failures in a row on, an entry rests for so many seconds before each try.
+// From this many failures in a row on, an entry that fails for a passing reason rests so many seconds
+// before each try.
 constexpr int kFailuresBeforeRest = 3;
 constexpr double kRest = 1;
-// After this many answers that are not the entry, it is given up until the next start.
+// After an answer that is not the entry, it rests twice as long as after the one before, from a second
+// on, so that a CDN in the middle of a deploy has two minutes before the eighth. That one gives the
+// entry up until a new demand or the next start.
 constexpr int kMostRefusals = 8;
+constexpr double kFirstRefusalRest = 1;
 
-/// The CDN answered, but not with the entry: it may never have it. A server's own trouble (5xx), the
-/// network and the device's storage pass.
+/// The CDN answered, but not with the entry: it may not have it. What passes: the server's own trouble
+/// (5xx), its time-out (408), its limit on requests (429), the whole file where a range was asked for
+/// (200), the network and the device's storage.
 bool IsRefusal(const WebRequest& request) {
     const int status = request.ResponseCode();
     switch (request.Failure()) {
-        case WebFailure::Status: return status >= 400 && status < 500;
-        case WebFailure::Length:
+        case WebFailure::Status: return status >= 400 && status < 500 && status != 408 && status != 429;
+        case WebFailure::Length: return status == 206;
         case WebFailure::Digest: return true;
         default: return false;
     }
@@ -70,7 +75,7 @@ void PkgDownloads::PumpUpdate() {
 
     // After a failure the step stays here, and the next start rebuilds what is installed.
     m_status.SetStep(QL_STEP::BeginUpdateLocalResLst);
-    if (HasUpdate() && !m_isInstalled) m_store.InstallUpdate(m_plan->update.resVer, m_downloadedUpdate);
+    if (HasUpdate()) m_store.InstallUpdate(m_plan->update.resVer, m_downloadedUpdate);
     m_isInstalled = true;
     m_status.SetStep(QL_STEP::UpdateLocalResLstSuccess);
     m_status.SetStep(QL_STEP::ResUpdateSuccess);
@@ -110,10 +115,21 @@ void PkgDownloads::Demand(const std::string& name, const Callback<void(bool)>& o
     DLResInfo* entry = m_plan->Find(name);
     if (!entry) LogUtil::Warning(name + ",not in pkg，" + m_plan->package.pkgUrl);
     if (!entry || entry->IsDLSuccess()) return onFinish(entry != nullptr);
-    if (entry->refusals >= kMostRefusals) return onFinish(false);
+    if (entry->refusals >= kMostRefusals && !Rearm(*entry)) return onFinish(false);
 
+    if (entry->onDLFinishHandler.empty()) m_demanded.push_back(entry);
     entry->onDLFinishHandler.push_back(onFinish);
     if (entry->IsReady()) m_priorityQueue.push_back(entry);
+}
+
+bool PkgDownloads::Rearm(DLResInfo& entry) {
+    // The CDN may have it by now; past that, a missing entry costs a demand nothing.
+    if (std::exchange(entry.isRearmed, true)) return false;
+    std::erase(m_givenUp, &entry);
+    entry.refusals = 0;
+    entry.failuresInARow = 0;
+    entry.Status = DL_FILE_STATUS::READY;
+    return true;
 }
 
 void PkgDownloads::StartNext(PkgPlan::Queue& queue, Source source) {
@@ -147,12 +163,17 @@ void PkgDownloads::Finish(DLResInfo& entry, const WebRequest& request) {
 
     if (request.HasFailed()) {
         LogFailure(download, request);
-        if (IsRefusal(request) && ++entry.refusals == kMostRefusals) {
+        ++entry.failuresInARow;
+        if (!IsRefusal(request)) {
+            entry.refusals = 0;
+            Retry(download);
+        } else if (++entry.refusals == kMostRefusals) {
             GiveUp(download);
         } else {
-            Retry(download);
+            Rest(download, kFirstRefusalRest * (1 << (entry.refusals - 1)));
         }
     } else {
+        entry.failuresInARow = entry.refusals = 0;
         entry.Status = DL_FILE_STATUS::DL_SUCCESS;
         if (download.source == Source::Update) {
             m_downloadedUpdate.push_back({entry.fn, request.Md5(), entry.size});
@@ -185,9 +206,15 @@ void PkgDownloads::LogFailure(const Download& download, const WebRequest& reques
 }
 
 void PkgDownloads::Retry(const Download& download) {
-    if (++download.entry->failuresInARow < kFailuresBeforeRest) return QueueAgain(download);
+    if (download.entry->failuresInARow < kFailuresBeforeRest) return QueueAgain(download);
+    Rest(download, kRest);
+}
+
+void PkgDownloads::Rest(const Download& download, double seconds) {
     download.entry->Status = DL_FILE_STATUS::DL_FAILD;
-    m_resting.push_back({download.entry, download.source, Clock::RealTime() + kRest});
+    const double time = Clock::RealTime() + seconds;
+    const auto place = std::ranges::upper_bound(m_resting, time, {}, &Download::time);
+    m_resting.insert(place, {download.entry, download.source, time});
 }
 
 void PkgDownloads::GiveUp(const Download& download) {
@@ -210,9 +237,15 @@ void PkgDownloads::QueueAgain(const Download& download) {
     (download.source == Source::Update ? m_plan->updateQueue : m_priorityQueue).push_back(download.entry);
 }
 
-void PkgDownloads::Abandon() {
+std::vector<PkgDownloads::Caller> PkgDownloads::Abandon() {
     m_isAbandoned = true;
     for (const Download& download : m_running) download.request->Abort();
+    std::vector<Caller> callers;
+    for (DLResInfo* entry : std::exchange(m_demanded, {})) {
+        for (auto& onFinish : std::exchange(entry->onDLFinishHandler, {}))
+            callers.push_back({entry->fn, onFinish});
+    }
+    return callers;
 }
 
 bool PkgDownloads::IsBusy() const {

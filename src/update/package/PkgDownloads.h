@@ -10,23 +10,32 @@ namespace Quillo {
 
 /// Carries out a plan: the update, the background download and the downloads on demand. An entry that
 /// fails is tried again, without limit unless the CDN keeps answering without it: then it is given up
-/// until the next start, and its callers are told, or the update fails. It is held by std::shared_ptr.
-/// Main thread only.
+/// until a new demand or the next start, and its callers are told, or the update fails. It is held by
+/// std::shared_ptr. Main thread only.
 class PkgDownloads : public std::enable_shared_from_this<PkgDownloads> {
 public:
+    /// One who waits for an entry.
+    struct Caller {
+        std::string name;
+        vantor::Callback<void(bool)> onFinish;
+    };
+
     PkgDownloads(PkgStore store, PkgStatus& status, std::shared_ptr<PkgPlan> plan);
 
     /// Starts what the step and the limits allow. Its cost does not depend on the size of the plan.
     void Pump();
+    /// Calls back once, as Orbek::RuntimeDL promises. A given-up entry is tried again for the first demand
+    /// that comes after.
     void Demand(const std::string& name, const vantor::Callback<void(bool)>& onFinish);
-    /// Cancels what runs; nothing is reported any more.
-    void Abandon();
+    /// Cancels what runs, and gives the callers that still wait, none of whom it will answer.
+    std::vector<Caller> Abandon();
     /// Whether it is still writing to the folders.
     bool IsBusy() const;
     /// Starts saving on the pool, unless that is under way.
     void SaveBackgroundState();
 
-    bool HasUpdate() const { return !m_plan->updateEntries.empty(); }
+    /// An update is still to download or install.
+    bool HasUpdate() const { return !m_plan->updateEntries.empty() && !m_isInstalled; }
     bool IsPackageComplete() const;
     bool IsUpdateComplete() const { return m_downloadedUpdate.size() == m_plan->updateEntries.size(); }
     float PackageProgress(size_t moreOpen = 0) const;
@@ -50,6 +59,8 @@ private:
     void Finish(DLResInfo& entry, const vantor::WebRequest& request);
     void LogFailure(const Download& download, const vantor::WebRequest& request) const;
     void Retry(const Download& download);
+    void Rest(const Download& download, double seconds);
+    bool Rearm(DLResInfo& entry);
     void QueueAgain(const Download& download);
     void GiveUp(const Download& download);
     const UpdatePkgInfo& DescriptorOf(Source source) const;
@@ -61,6 +72,7 @@ private:
     std::vector<Download> m_running;
     std::deque<Download> m_resting;  ///< Those that keep failing, by the time of their next try.
     std::vector<const DLResInfo*> m_givenUp;
+    std::vector<DLResInfo*> m_demanded;  ///< Those that may have callers.
     std::vector<BaseFileInfo> m_downloadedUpdate;
     std::optional<vantor::PoolWork<void>> m_saving;
     bool m_isInstalled = false;
