@@ -16,6 +16,7 @@
 #include "engine/app/Screen.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
@@ -203,6 +204,8 @@ void ABTest::Refresh(int page) {
 }
 
 void ABTest::OnAssetTypeBtnClicked(ASSET_TYPE type) {
+    // A run belongs to the list that it began in.
+    StopRoutine(m_autoRun);
     logString.clear();
     ABManager->Recycle(std::exchange(curInstGo, nullptr));
     CurSelectDataObj.reset();
@@ -239,16 +242,17 @@ void ABTest::OnLoadBtnClick() {
     Load(std::nullopt);
 }
 
-void ABTest::Load(std::optional<size_t> timed) {
+std::shared_ptr<ABTest::PendingLoad> ABTest::Load(std::optional<size_t> timed) {
     // The instance holds its bundle, so recycling it releases the prefab task's loader.
     ABManager->Recycle(std::exchange(curInstGo, nullptr));
     dogWatch = Clock::RealTime();
     // Each load carries its own record and start, so that its answer finishes what it began.
-    const auto load = std::make_shared<PendingLoad>(PendingLoad{timed, dogWatch, mResPath});
+    const auto load = std::make_shared<PendingLoad>(
+        PendingLoad{.record = timed, .run = m_runCount, .started = dogWatch, .path = mResPath});
     if (mResPath.empty()) {
         Prepend("Nothing is selected\n");
         Answer(*load, false);
-        return;
+        return load;
     }
     Prepend(mResPath + "\n");
     if (CurAssetType == ASSET_TYPE::SCENE) {
@@ -259,10 +263,12 @@ void ABTest::Load(std::optional<size_t> timed) {
         task->OnLoadDel =
             SceneLoadTask::OnSceneLoad(this, [this, load, answering](const std::string& sceneName) {
                 load->isAnswered = true;
-                // The task's reference, which Release gives back.
-                ReleaseLoaders();
-                if (const auto answered = answering.lock()) m_sceneLoader = answered->m_ABLoader;
-                OnSceneLoaded(sceneName, load);
+                CutShortOnThrow(*load, [&] {
+                    // The task's reference, which Release gives back.
+                    ReleaseLoaders();
+                    if (const auto answered = answering.lock()) m_sceneLoader = answered->m_ABLoader;
+                    OnSceneLoaded(sceneName, load);
+                });
             });
         m_SceneLoadTask = task;
         ABManager->AddLoadTask(task);
@@ -274,12 +280,23 @@ void ABTest::Load(std::optional<size_t> timed) {
                 this,
                 [this, load](const auto& instance, const Any&, const Any&, const Any&) {
                     load->isAnswered = true;
-                    OnPrefabLoaded(instance, *load);
+                    CutShortOnThrow(*load, [&] { OnPrefabLoaded(instance, *load); });
                 }),
             mPrefabRoot);
         vPrefabTask = task;
         ABManager->AddLoadTask(task);
         StartRoutine(WatchForFailure(std::move(task), load));
+    }
+    return load;
+}
+
+template <class Handle>
+void ABTest::CutShortOnThrow(PendingLoad& load, Handle handle) {
+    try {
+        handle();
+    } catch (...) {
+        load.isCutShort = true;
+        throw;
     }
 }
 
@@ -297,7 +314,7 @@ Routine ABTest::WatchForFailure(std::shared_ptr<LoadTask> task, std::shared_ptr<
     Answer(*load, false);
 }
 
-void ABTest::OnPrefabLoaded(Ref<SceneObject> instance, const PendingLoad& load) {
+void ABTest::OnPrefabLoaded(Ref<SceneObject> instance, PendingLoad& load) {
     const double seconds = Clock::RealTime() - load.started;
     if (CurAssetType == ASSET_TYPE::ATLAS) {
         const auto& roots = InterfaceRoot::All();
@@ -324,6 +341,9 @@ void ABTest::OnSceneLoaded(std::string sceneName, std::shared_ptr<PendingLoad> l
 }
 
 Routine ABTest::LoadSceneFromBundle(std::string sceneName, std::shared_ptr<PendingLoad> load) {
+    const ScopeExit cut([&] {
+        if (!load->hasEnded) load->isCutShort = true;
+    });
     const std::shared_ptr<SceneLoad> loading = Scenes::LoadAsync(sceneName);
     loading->SetHeld(true);
     while (loading->Progress() < 0.9f && !loading->IsDone()) {
@@ -344,45 +364,51 @@ Routine ABTest::LoadSceneFromBundle(std::string sceneName, std::shared_ptr<Pendi
 
 void ABTest::AutoLoad() {
     // One run at a time: a press during a run starts no second one.
-    if (dataLst.empty() || m_isAutoRunning) return;
-    m_isAutoRunning = true;
-    StartRoutine(AutoRun());
+    if (dataLst.empty() || IsAutoRunning()) return;
+    m_autoRun = StartRoutine(AutoRun());
 }
 
 Routine ABTest::AutoRun() {
-    if (iIndex == 0) {
-        Log::Error("自动加载开始 {0}", Clock::LocalNow().ToText());
+    // A run that is cut short, by a stop or a handler that threw, leaves no file, and the next begins
+    // at the first row.
+    bool isFinished = false;
+    const ScopeExit ended([&] {
+        iIndex = 0;
+        if (isFinished) return;
         loadDebugLst.clear();
+        Guarded("the end of a run", [] { Log::Error("ABTest's automatic run ends unfinished"); });
+    });
+    m_runCount += 1;
+    Log::Error("自动加载开始 {0}", Clock::LocalNow().ToText());
+    loadDebugLst.clear();
+    for (;;) {
+        const Seconds second(1);
+        co_await second;
+        // The tables may have come again meanwhile: the run ends with what it has.
+        if (iIndex >= static_cast<int>(dataLst.size())) break;
+        OnResSelect(iIndex);
+        iIndex += 1;
+        AddDeubInfo(mResPath);
+        const std::shared_ptr<PendingLoad> load = Load(loadDebugLst.size() - 1);
+        const Until answered([load] { return load->hasEnded || load->isCutShort; });
+        co_await answered;
+        if (load->isCutShort) co_return;
+        if (iIndex >= static_cast<int>(dataLst.size())) break;
     }
-    const Seconds second(1);
-    co_await second;
-    // The list may have changed meanwhile: the run ends with what it has.
-    if (iIndex >= static_cast<int>(dataLst.size())) co_return EndAutoRun();
-    OnResSelect(iIndex);
-    iIndex += 1;
-    AddDeubInfo(mResPath);
-    Load(loadDebugLst.size() - 1);
+    TryWriteLogToFile();
+    isFinished = true;
 }
 
 void ABTest::AddDeubInfo(const std::string& path) {
     loadDebugLst.push_back({.mResPath = path, .mem1 = ProcessMemory::AllocatedBytes()});
 }
 
-void ABTest::Answer(const PendingLoad& load, bool /*hasLoaded*/) {
-    if (!load.record) return;
+void ABTest::Answer(PendingLoad& load, bool /*hasLoaded*/) {
+    load.hasEnded = true;
+    // An answer that comes after its run has ended has no record to finish.
+    if (!load.record || load.run != m_runCount || !IsAutoRunning()) return;
     loadDebugLst.at(*load.record)
         .EndDebugInfo(std::llround((Clock::RealTime() - load.started) * kTicksPerSecond));
-    if (iIndex < static_cast<int>(dataLst.size())) {
-        StartRoutine(AutoRun());
-    } else {
-        EndAutoRun();
-    }
-}
-
-void ABTest::EndAutoRun() {
-    TryWriteLogToFile();
-    iIndex = 0;
-    m_isAutoRunning = false;
 }
 
 void ABTest::TryWriteLogToFile() {

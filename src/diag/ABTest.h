@@ -94,21 +94,27 @@ private:
     /// One load under way, which its answer or its failure ends.
     struct PendingLoad {
         std::optional<size_t> record;  ///< Of an automatic run.
+        int run = 0;                   ///< The automatic run that it belongs to.
         double started = 0;            ///< In real seconds.
         std::string path;
         bool isAnswered = false;
+        bool hasEnded = false;
+        bool isCutShort = false;  ///< Its answer's handler threw, or stopped before the end.
     };
 
-    void Load(std::optional<size_t> timed);
-    void OnPrefabLoaded(vantor::Ref<vantor::SceneObject> instance, const PendingLoad& load);
+    std::shared_ptr<PendingLoad> Load(std::optional<size_t> timed);
+    /// Marks the load as cut short when `handle` throws.
+    template <class Handle>
+    static void CutShortOnThrow(PendingLoad& load, Handle handle);
+    void OnPrefabLoaded(vantor::Ref<vantor::SceneObject> instance, PendingLoad& load);
     void OnSceneLoaded(std::string sceneName, std::shared_ptr<PendingLoad> load);
     vantor::Routine LoadSceneFromBundle(std::string sceneName, std::shared_ptr<PendingLoad> load);
     vantor::Routine WatchForFailure(std::shared_ptr<LoadTask> task, std::shared_ptr<PendingLoad> load);
     vantor::Routine AutoRun();
     void AddDeubInfo(const std::string& path);
-    /// Finishes the load's record, if it has one, and goes on with the run.
-    void Answer(const PendingLoad& load, bool hasLoaded);
-    void EndAutoRun();
+    /// Ends the load, and finishes its record if its run still goes on.
+    void Answer(PendingLoad& load, bool hasLoaded);
+    bool IsAutoRunning() const { return m_autoRun && m_autoRun->IsRunning(); }
     void Prepend(const std::string& text) { logString = text + logString; }
     void ReleaseLoaders();
 
@@ -132,5 +138,6 @@ private:
     std::shared_ptr<SceneLoadTask> m_SceneLoadTask;
     std::shared_ptr<PrefabLoadTask> vPrefabTask;
     SharedLoader m_sceneLoader;
-    bool m_isAutoRunning = false;
+    vantor::RoutineHandle m_autoRun;
+    int m_runCount = 0;
 };

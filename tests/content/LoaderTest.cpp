@@ -149,21 +149,34 @@ TEST_F(LoaderTest, ADamagedParentFailsAndLetsItsDependenciesGo) {
     EXPECT_FALSE(Record("child"));
 }
 
-TEST_F(LoaderTest, AReadStoppedWithItsManagerFailsAndLetsGo) {
+TEST_F(LoaderTest, AReadStoppedWithItsManagerFailsLetsGoAndIsReadAgainNextTime) {
     ShipGraph({{"parent", {"child"}}, {"child", {}}, {"later", {}}});
-    Load("child");
-    manager->LoadDelay = 100'000;
-    const SharedLoader parent = Request("parent");
-    world.Step(3);
-    ASSERT_EQ(parent->state, LoadState::State_Loading);
+    const struct {
+        const char* stopped;
+        bool isChildLoaded;
+    } cases[] = {{"the parent's own read", true}, {"the read of the dependency it waits for", false}};
+    for (const auto& [stopped, isChildLoaded] : cases) {
+        SCOPED_TRACE(stopped);
+        if (isChildLoaded) Load("child");
+        manager->LoadDelay = 100'000;
+        const SharedLoader parent = Request("parent");
+        world.Step(3);
+        ASSERT_EQ(parent->state, LoadState::State_Loading);
+        const SharedLoader child = parent->depLoaders.at(0);
 
-    manager->Owner()->SetActive(false);
-    EXPECT_EQ(parent->state, LoadState::State_Error);
-    EXPECT_FALSE(manager->isCurrentLoading());
-    EXPECT_TRUE(parent->depLoaders[0]->CanRelease());
-    manager->Owner()->SetActive(true);
-    manager->LoadDelay = 0;
-    EXPECT_EQ(LoadText("later"), "later");
+        manager->Owner()->SetActive(false);
+        EXPECT_EQ(parent->state, LoadState::State_Error);
+        EXPECT_FALSE(manager->isCurrentLoading());
+        EXPECT_TRUE(child->CanRelease());
+        manager->Owner()->SetActive(true);
+        manager->LoadDelay = 0;
+        EXPECT_EQ(LoadText("later"), "later");
+        EXPECT_EQ(LoadText("parent"), "parent") << "a stop is no bad file";
+        ASSERT_TRUE(Record("child"));
+        EXPECT_EQ(Record("child")->depChildren.size(), 1u) << "the parent holds its dependency";
+
+        manager->RemoveAll();
+    }
 }
 
 TEST_F(LoaderTest, LogsACycleAndStillUnloadsEverything) {
@@ -232,6 +245,21 @@ TEST_F(LoaderTest, InitCallsBackWhateverBecomesOfTheDependencyFile) {
     };
     Init();
     EXPECT_TRUE(manager->depInfoReader());
+
+    // Deactivating the manager while the file is on its way stops the reading, which calls back all the same.
+    files::Remove(world.folder / "updater/dep.all");
+    Callback<void(bool)> lateAnswer;
+    AssetBundleManager::RuntimeDL = [&](const auto&, const auto& answer) { lateAnswer = answer; };
+    int calls = 0;
+    manager->Init([&] { ++calls; });
+    world.Step(3);
+    ASSERT_TRUE(lateAnswer);
+    manager->Owner()->SetActive(false);
+    EXPECT_EQ(calls, 1);
+    manager->Owner()->SetActive(true);
+    lateAnswer(true);
+    world.Step(3);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(LoaderTest, KeepsTheShippedListUpToItsFirstFault) {

@@ -227,6 +227,35 @@ TEST_F(BundleTestSceneTest, EachAnswerEndsItsOwnLoadAndAutoLoadDuringARunStartsN
     EXPECT_EQ(text::Split(text::Trim(files::ReadText(file)), '\n').size(), 3u);
 }
 
+TEST_F(BundleTestSceneTest, ARunCutShortOrLeftForAnotherTypeEndsAndTheNextBeginsAtTheFirstRow) {
+    WaitForList(45);
+    Click("Sub");
+    WaitForList(3);
+    Click("Auto");
+    Click("Sub/Bag");
+    Click("AutoLoad");
+    world.StepFor(1.5f, 0.05f);
+    const Ref<ABTest> screen = Screen();
+    screen->Owner()->SetActive(false);
+    screen->Owner()->SetActive(true);
+    EXPECT_EQ(screen->NextIndex(), 0);
+
+    Click("AutoLoad");
+    world.StepFor(1.5f, 0.05f);
+    ASSERT_EQ(log.Count("自动加载开始"), 2) << "the switched-off run refused a new one";
+    Click("UI");
+    WaitForList(45);
+    world.StepFor(2, 0.05f);
+    EXPECT_EQ(Screen()->NextIndex(), 0);
+    EXPECT_EQ(Screen()->mResPath, "") << "the run went on in the new list";
+
+    Click("V00");
+    Click("AutoLoad");
+    world.StepFor(1.5f, 0.05f);
+    EXPECT_EQ(Screen()->mResPath, "UI/V00");
+    EXPECT_EQ(log.Count("自动加载结束"), 0);
+}
+
 TEST_F(BundleTestSceneTest, SetActiveSwitchesAnObjectUnderAHiddenParent) {
     const auto parent = SceneObject::Create("Hidden");
     const auto child = SceneObject::Create("Child", parent->GetTransform());

@@ -6,6 +6,7 @@
 #include "content/bundles/ContentFiles.h"
 #include "content/format/AssetBundleData.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Json.h"
@@ -35,6 +36,9 @@ void AssetBundleManager::Init(Action onDone) {
 }
 
 Routine AssetBundleManager::FindAndReadDepInfo() {
+    // A routine that is stopped, as when the manager's object is deactivated, never comes back from its
+    // wait, and start-up waits for this call.
+    const ScopeExit calledBack([this] { Guarded("the callback of Init", [this] { InitComplete(); }); });
     try {
         std::optional<Bytes> file = co_await FetchDepInfo();
         if (file) {
@@ -46,7 +50,6 @@ Routine AssetBundleManager::FindAndReadDepInfo() {
         Log::Caught(kUnreadable);
         m_depInfoReader = nullptr;
     }
-    InitComplete();
 }
 
 RoutineOf<std::optional<Bytes>> AssetBundleManager::FetchDepInfo() {

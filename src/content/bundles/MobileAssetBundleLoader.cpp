@@ -100,6 +100,14 @@ void MobileAssetBundleLoader::MakeDependencyLoaders() {
 }
 
 void MobileAssetBundleLoader::OnDepComplete() {
+    // A dependency's stop has ended this one already.
+    if (state != LoadState::State_Loading) return;
+    const auto wasStopped = [](const SharedLoader& dependency) {
+        const auto* device = dynamic_cast<const MobileAssetBundleLoader*>(dependency.get());
+        return device && device->m_wasStopped;
+    };
+    if (std::ranges::any_of(depLoaders, wasStopped)) return EndStopped();
+
     --m_loadingDepCount;
     if (BundleTrace::IsCDebugABName(bundleName)) {
         BundleTrace::Write(fmt::format("CheckDepCompletebundle: {},_currentLoadingDepCount: {} ", bundleName,
@@ -123,7 +131,7 @@ Routine MobileAssetBundleLoader::Read([[maybe_unused]] SharedLoader self) {
     // wait; its load fails then, or the manager would count it as loading for ever.
     bool hasEnded = false;
     const ScopeExit stopped([&] {
-        if (!hasEnded) Guarded("a stopped read of " + bundleName, [&] { End(nullptr, nullptr); });
+        if (!hasEnded) Guarded("a stopped read of " + bundleName, [&] { EndStopped(); });
     });
 
     std::shared_ptr<Bundle> bundle;
@@ -146,6 +154,16 @@ void MobileAssetBundleLoader::End(std::shared_ptr<Bundle> bundle, Ref<Object> pr
     // From here on the record's references hold the dependencies, or nothing does.
     for (const SharedLoader& dependency : depLoaders) dependency->DeCreaseLock();
     bundle ? Succeed(std::move(bundle), preloaded) : Fail();
+}
+
+void MobileAssetBundleLoader::EndStopped() {
+    // A stop is no fault of the file. The loader leaves the table first, so that the next request, even
+    // one from a waiter told of this failure, reads the bundle again; the parents that wait for it end
+    // the same way rather than load without it.
+    m_wasStopped = true;
+    state = LoadState::State_Error;
+    bundleManager->RemoveLoader(shared_from_this(), false);
+    End(nullptr, nullptr);
 }
 
 MobileAssetBundleLoader::Source MobileAssetBundleLoader::ChooseSource() const {

@@ -38,6 +38,8 @@ private:
     void End(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Succeed(std::shared_ptr<vantor::Bundle> bundle, vantor::Ref<vantor::Object> preloaded);
     void Fail();
+    /// Fails a load whose read, or a dependency's, was stopped, and drops it from the manager's table.
+    void EndStopped();
     void OnBundleUnload();
 
     /// A callback that calls the method for as long as the loader exists.
@@ -46,6 +48,7 @@ private:
 
     int m_loadingDepCount = 0;
     bool m_isStartingDependencies = false;
+    bool m_wasStopped = false;
 };
 
 /// Reads the package at once and never from the editor's folder.
