@@ -251,16 +251,37 @@ TEST_F(FileListScreenTest, AFileWithoutAnExtensionIsCopiedIntoItsFolder) {
     EXPECT_EQ(client.Stored("Res/Res/Sub/LICENSE"), "plain");
 }
 
-TEST_F(FileListScreenTest, BlanksAroundTheVersionAreNoDamageAndLineTwoNamesTheStore) {
+struct VersionFileCase {
+    const char* name;
+    const char* text;
+    const char* storeId;
+};
+
+void PrintTo(const VersionFileCase& versionFile, std::ostream* out) {
+    *out << versionFile.name;
+}
+
+class RemoteVersionFileTest : public FileListScreenTest,
+                              public testing::WithParamInterface<VersionFileCase> {};
+
+TEST_P(RemoteVersionFileTest, BlanksAroundTheVersionAreNoDamageAndOnlyAFilledLineTwoNamesTheStore) {
+    Settings::Override("filelist.storeId", "store-of-the-app");
     cdn.Publish("1.0.0.1", cdn.Build("new"));
-    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", " 1.0.0.1 \r\nstore-7\r\n0");
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", GetParam().text);
     Open();
     ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); })) << Tip();
-    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, "store-7");
+    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, GetParam().storeId);
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
     EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, RemoteVersionFileTest,
+                         testing::Values(VersionFileCase{"Blanks", " 1.0.0.1 \r\nstore-7\r\n0", "store-7"},
+                                         VersionFileCase{"OneLineAndItsEnd", "1.0.0.1\n", "store-of-the-app"},
+                                         VersionFileCase{"EmptyLineTwo", "1.0.0.1\r\n\r\n0",
+                                                         "store-of-the-app"}),
+                         [](const auto& info) { return info.param.name; });
 
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:

@@ -210,7 +210,8 @@ Routine ResDownload::CheckResVersion() {
 void ResDownload::ReadRemoteVersionFile(const std::string& text) {
     GfxLogicBrige& shared = GfxLogicBrige::Instance();
     m_stringRemoteVersion = RemoteVersionOf(text);
-    if (text::Split(text, '\n').size() > 1) m_AppStoreId = Lines(text, 1);
+    // An empty line 2, as a last line end leaves it, names no store.
+    if (std::string storeId = Lines(text, 1); !storeId.empty()) m_AppStoreId = std::move(storeId);
     if (const auto bits = text::TryParse<int>(Lines(text, 2))) ApplyFeatureBits(*bits, shared);
     if (shared.IsTiShenFu()) shared.IsShowGM = Lines(text, 3) == "1";
     Log::Error("### isUseThread:{}IsShowGM:{} UseAsemblyRelect:{}IsJITOnDemand:{}", shared.IsUseThread,
