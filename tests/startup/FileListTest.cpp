@@ -353,7 +353,8 @@ TEST_F(BaseArchiveScreenTest, ASizeBeyondAnyStorageCountsAsNoSize) {
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
 }
-TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgress) {
+TEST_F(BaseArchiveScreenTest, TheDownloadsProgressIsInKiBAndANegativeSizeCountsForNothing) {
+    cdn.PublishBase(cdn.Build("old", Noise(4, 32 << 10)), 2);  // Each archive under half a MiB.
     const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
     const std::string size =
         std::to_string(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base0.zip")));
@@ -367,7 +368,11 @@ TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgres
     ASSERT_TRUE(client.world.StepUntil(
         [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip") == 1; }));
     client.world.StepFor(1.5f, 0.1f);
-    EXPECT_THAT(screen->m_LblTips_3->Text(), testing::StartsWith("0 of 0 KiB at 0 KiB/s"));
+    const double kib =
+        static_cast<double>(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base1.zip"))) / 1024;
+    ASSERT_GT(kib, 10) << "too small to tell KiB from MiB";
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::StartsWith(fmt::format("0 of {:.0f} KiB at 0 KiB/s", kib)));
     cdn.server.Release();
 }
 }  // namespace
