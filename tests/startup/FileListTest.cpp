@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/app/App.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
 #include "engine/io/Digest.h"
@@ -375,4 +376,64 @@ TEST_F(BaseArchiveScreenTest, TheDownloadsProgressIsInKiBAndANegativeSizeCountsF
                 testing::StartsWith(fmt::format("0 of {:.0f} KiB at 0 KiB/s", kib)));
     cdn.server.Release();
 }
+
+/// A file operation that the update cannot go on without fails, before the archives are asked for.
+struct FileFailureCase {
+    const char* name;
+    std::function<void(FileListCdn&, FileListClient&)> arrange;
+    const char* tip;
+};
+
+void PrintTo(const FileFailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class FileFailureScreenTest : public BaseArchiveScreenTest,
+                              public testing::WithParamInterface<FileFailureCase> {};
+
+/// From when the CDN is asked for `name` on, as on a full disk.
+void FillTheDiskAt(FileListCdn& cdn, std::string name) {
+    cdn.server.SetScript([name](const auto& request, TestServer::Reply&) {
+        if (request.path.ends_with(name)) FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    });
+}
+
+TEST_P(FileFailureScreenTest, ShowsTheBoxWhoseOkQuits) {
+    GetParam().arrange(cdn, client);
+    Open();
+    // Were the failure lost, the routine would end with it and the screen stay at its last tip.
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return IsAsking() || log.Count("a routine of UpdateUILogic"); }));
+    ASSERT_TRUE(IsAsking()) << Tip();
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), GetParam().tip);
+    EXPECT_EQ(Tip(), GetParam().tip);
+    PressOk();
+    client.world.Step();
+    EXPECT_TRUE(App::IsQuitting());
+    FileFaults::Clear();
+}
+
+constexpr const char* kFull = "The storage is full. Please free some space and try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FileFailureScreenTest,
+    testing::Values(FileFailureCase{"MakingTheResourceFolderWhereAFileIs",
+                                    [](FileListCdn&, FileListClient& client) {
+                                        client.world.folder.Write("data/files/Res", "in the way");
+                                    },
+                                    "The update failed."},
+                    FileFailureCase{"ClearingTheResourcesOfAnOlderApp",
+                                    [](FileListCdn& cdn, FileListClient& client) {
+                                        client.world.folder.Write("data/files/VersionInfo.txt", "0.9.0.0");
+                                        client.world.folder.Write("data/files/Res/Res/bd_view.ab", "older");
+                                        FillTheDiskAt(cdn, "/fwqlist_tishen.txt");
+                                    },
+                                    kFull},
+                    FileFailureCase{"RemovingADamagedArchive",
+                                    [](FileListCdn& cdn, FileListClient& client) {
+                                        client.world.folder.Write("data/cache/Res/base0.zip", "damaged");
+                                        FillTheDiskAt(cdn, "/PatchCfg.txt");
+                                    },
+                                    kFull}),
+    [](const auto& info) { return info.param.name; });
 }  // namespace

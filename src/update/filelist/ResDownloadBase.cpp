@@ -82,7 +82,13 @@ Routine ResDownload::CheckAndDownloadPatch() {
         screen.SetProgressTips(screen.GetTipByID(kNoPatchList));
         co_return;
     }
-    const std::vector<Patch> needed = co_await CalAndGetDownloadPatch();
+    std::vector<Patch> needed;
+    try {
+        needed = co_await CalAndGetDownloadPatch();
+    } catch (const FileError& error) {  // A damaged archive that cannot be removed.
+        screen.ShowFileFailure(error);
+        co_return;
+    }
     for (auto& [name, count] : m_mismatchedArchives) {
         if (count < kMismatchesToReport) continue;
         count = 0;
