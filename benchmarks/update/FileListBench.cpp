@@ -120,6 +120,7 @@ public:
     void SetProgress(float) override {}
     void ShowMessageBox(const Tip&, Action) override { hasAsked = true; }
     void ShowErrorTip(const std::string&) override {}
+    void ShowFileFailure(const FileError&) override {}
     void BeginRequestServerLst() override {}
     void SetRetryTime(float) override {}
     void BeginCountingUpdateTime() override {}

@@ -190,15 +190,19 @@ void UpdateUILogic::BeginLoadResource() {
     try {
         files::MakeFolders(bundles.pathResolver.BundleCacheDir);
     } catch (const FileError& error) {
-        Log::Error("### {}", error.what());
-        const bool isDiskFull = error.Code() == ENOSPC || error.Code() == EDQUOT;
-        const Tip tip = UpdateTips::GetTipByID(isDiskFull ? kDiskFullTip : kFailedTip);
-        SetProgressTips(tip);
-        return ShowMessageBox(tip, [] { App::Quit(); });
+        return ShowFileFailure(error);
     }
     SetStage(0.10f);
     bundles.Init({this, &UpdateUILogic::OnABInitFinish});
     if (bundles.UseQuillo) Quillo::Orbek::Inst().StartBgDL();
+}
+
+void UpdateUILogic::ShowFileFailure(const FileError& error) {
+    Log::Error("### {}", error.what());
+    const bool isDiskFull = error.Code() == ENOSPC || error.Code() == EDQUOT;
+    const Tip tip = UpdateTips::GetTipByID(isDiskFull ? kDiskFullTip : kFailedTip);
+    SetProgressTips(tip);
+    ShowMessageBox(tip, [] { App::Quit(); });
 }
 
 void UpdateUILogic::OnABInitFinish() {

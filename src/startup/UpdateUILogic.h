@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/io/File.h"
 #include "engine/ui/controls/ProgressBar.h"
 #include "engine/ui/widgets/Label.h"
 #include "host/MyTimer.h"
@@ -40,6 +41,9 @@ public:
     void BeginRequestServerLst();
     void CloseUI();
     void DelAllPrefKey();
+    /// Where start-up ends when a file operation that it cannot go on without fails: the box with the tip
+    /// for a full storage or for a failed update, whose OK quits.
+    void ShowFileFailure(const vantor::FileError& error);
 
     // The display (UpdateUILogicDisplay.cpp). Progress goes from 0 to 1.
 

@@ -39,6 +39,7 @@ public:
         m_screen->ShowMessageBox(tip, std::move(onOk));
     }
     void ShowErrorTip(const std::string& tip) override { m_screen->ShowErrorTip(tip); }
+    void ShowFileFailure(const FileError& error) override { m_screen->ShowFileFailure(error); }
     void BeginRequestServerLst() override { m_screen->BeginRequestServerLst(); }
     void SetRetryTime(float time) override { m_screen->m_fTimeReTryDownload = time; }
     void BeginCountingUpdateTime() override {

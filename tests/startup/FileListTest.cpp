@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/app/App.h"
 #include "engine/app/Settings.h"
 #include "engine/base/Text.h"
 #include "engine/io/Digest.h"
@@ -251,16 +252,37 @@ TEST_F(FileListScreenTest, AFileWithoutAnExtensionIsCopiedIntoItsFolder) {
     EXPECT_EQ(client.Stored("Res/Res/Sub/LICENSE"), "plain");
 }
 
-TEST_F(FileListScreenTest, BlanksAroundTheVersionAreNoDamageAndLineTwoNamesTheStore) {
+struct VersionFileCase {
+    const char* name;
+    const char* text;
+    const char* storeId;
+};
+
+void PrintTo(const VersionFileCase& versionFile, std::ostream* out) {
+    *out << versionFile.name;
+}
+
+class RemoteVersionFileTest : public FileListScreenTest,
+                              public testing::WithParamInterface<VersionFileCase> {};
+
+TEST_P(RemoteVersionFileTest, BlanksAroundTheVersionAreNoDamageAndOnlyAFilledLineTwoNamesTheStore) {
+    Settings::Override("filelist.storeId", "store-of-the-app");
     cdn.Publish("1.0.0.1", cdn.Build("new"));
-    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", " 1.0.0.1 \r\nstore-7\r\n0");
+    cdn.folder.Write(std::string(FileListCdn::kPlatform) + "/VersionInfo.txt", GetParam().text);
     Open();
     ASSERT_TRUE(client.world.StepUntil([&] { return IsAsking(); })) << Tip();
-    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, "store-7");
+    EXPECT_EQ(screen->m_ResDownload->m_AppStoreId, GetParam().storeId);
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
     EXPECT_EQ(client.Stored("VersionInfo.txt"), "1.0.0.1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Lines, RemoteVersionFileTest,
+                         testing::Values(VersionFileCase{"Blanks", " 1.0.0.1 \r\nstore-7\r\n0", "store-7"},
+                                         VersionFileCase{"OneLineAndItsEnd", "1.0.0.1\n", "store-of-the-app"},
+                                         VersionFileCase{"EmptyLineTwo", "1.0.0.1\r\n\r\n0",
+                                                         "store-of-the-app"}),
+                         [](const auto& info) { return info.param.name; });
 
 class BaseArchiveScreenTest : public FileListScreenTest {
 protected:
@@ -332,7 +354,8 @@ TEST_F(BaseArchiveScreenTest, ASizeBeyondAnyStorageCountsAsNoSize) {
     PressOk();
     ASSERT_TRUE(client.world.StepUntil([&] { return client.IsStored("VersionInfo.txt"); }));
 }
-TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgress) {
+TEST_F(BaseArchiveScreenTest, TheDownloadsProgressIsInKiBAndANegativeSizeCountsForNothing) {
+    cdn.PublishBase(cdn.Build("old", Noise(4, 32 << 10)), 2);  // Each archive under half a MiB.
     const std::string list = cdn.Path("cdn/Formal/BaseRes/android/r1/PatchCfg.txt");
     const std::string size =
         std::to_string(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base0.zip")));
@@ -346,7 +369,71 @@ TEST_F(BaseArchiveScreenTest, ANegativeSizeCountsForNothingInTheDownloadsProgres
     ASSERT_TRUE(client.world.StepUntil(
         [&] { return cdn.server.Count("/Formal/BaseRes/android/r1/base0.zip") == 1; }));
     client.world.StepFor(1.5f, 0.1f);
-    EXPECT_THAT(screen->m_LblTips_3->Text(), testing::StartsWith("0 of 0 KiB at 0 KiB/s"));
+    const double kib =
+        static_cast<double>(*files::SizeOf(cdn.Path("cdn/Formal/BaseRes/android/r1/base1.zip"))) / 1024;
+    ASSERT_GT(kib, 10) << "too small to tell KiB from MiB";
+    EXPECT_THAT(screen->m_LblTips_3->Text(),
+                testing::StartsWith(fmt::format("0 of {:.0f} KiB at 0 KiB/s", kib)));
     cdn.server.Release();
 }
+
+/// A file operation that the update cannot go on without fails, before the archives are asked for.
+struct FileFailureCase {
+    const char* name;
+    std::function<void(FileListCdn&, FileListClient&)> arrange;
+    const char* tip;
+};
+
+void PrintTo(const FileFailureCase& failure, std::ostream* out) {
+    *out << failure.name;
+}
+
+class FileFailureScreenTest : public BaseArchiveScreenTest,
+                              public testing::WithParamInterface<FileFailureCase> {};
+
+/// From when the CDN is asked for `name` on, as on a full disk.
+void FillTheDiskAt(FileListCdn& cdn, std::string name) {
+    cdn.server.SetScript([name](const auto& request, TestServer::Reply&) {
+        if (request.path.ends_with(name)) FileFaults::FailAt(1, FileFaults::Lasting::ForGood);
+    });
+}
+
+TEST_P(FileFailureScreenTest, ShowsTheBoxWhoseOkQuits) {
+    GetParam().arrange(cdn, client);
+    Open();
+    // Were the failure lost, the routine would end with it and the screen stay at its last tip.
+    ASSERT_TRUE(
+        client.world.StepUntil([&] { return IsAsking() || log.Count("a routine of UpdateUILogic"); }));
+    ASSERT_TRUE(IsAsking()) << Tip();
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), GetParam().tip);
+    EXPECT_EQ(Tip(), GetParam().tip);
+    PressOk();
+    client.world.Step();
+    EXPECT_TRUE(App::IsQuitting());
+    FileFaults::Clear();
+}
+
+constexpr const char* kFull = "The storage is full. Please free some space and try again.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FileFailureScreenTest,
+    testing::Values(FileFailureCase{"MakingTheResourceFolderWhereAFileIs",
+                                    [](FileListCdn&, FileListClient& client) {
+                                        client.world.folder.Write("data/files/Res", "in the way");
+                                    },
+                                    "The update failed."},
+                    FileFailureCase{"ClearingTheResourcesOfAnOlderApp",
+                                    [](FileListCdn& cdn, FileListClient& client) {
+                                        client.world.folder.Write("data/files/VersionInfo.txt", "0.9.0.0");
+                                        client.world.folder.Write("data/files/Res/Res/bd_view.ab", "older");
+                                        FillTheDiskAt(cdn, "/fwqlist_tishen.txt");
+                                    },
+                                    kFull},
+                    FileFailureCase{"RemovingADamagedArchive",
+                                    [](FileListCdn& cdn, FileListClient& client) {
+                                        client.world.folder.Write("data/cache/Res/base0.zip", "damaged");
+                                        FillTheDiskAt(cdn, "/PatchCfg.txt");
+                                    },
+                                    kFull}),
+    [](const auto& info) { return info.param.name; });
 }  // namespace

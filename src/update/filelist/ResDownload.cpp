@@ -84,6 +84,14 @@ std::string RemoteVersionOf(std::string_view text) {
     return std::string(text::Trim(line));
 }
 
+void ReportAppLaunch() {
+    JsonData& launch = ChanConnector::GetJsonData();
+    launch.Set("sdk_event_type", "3");
+    launch.Set("trackName", "app_launcher");
+    launch.Set("eventPropertiesJson", "");
+    ChanConnector::GameEvent(launch);
+}
+
 std::string CacheFolder() {
     return PathConfig::Instance().DownLoadCachePath();
 }
@@ -152,9 +160,15 @@ Routine ResDownload::CheckResVersion() {
         IsNewDllVersion(m_stringLocalVersion, m_stringAppVersion)) {
         // The app brings newer resources than those installed, which would hide them.
         screen.SetProgressTips(screen.GetTipByID(kAppIsNewer));
-        GfxUtils::DeleteFolder(ResourceFolder());
+        const bool isCleared = IsFileStepDone([&] {
+            GfxUtils::DeleteFolder(ResourceFolder());
+            if (hadInstalledFile) files::Remove(installedFile);
+        });
+        if (!isCleared) {
+            ReportAppLaunch();
+            co_return;
+        }
         m_stringLocalVersion = m_stringAppVersion;
-        if (hadInstalledFile) files::Remove(installedFile);
     }
 
     screen.SetProgressTxt(1);
@@ -193,24 +207,29 @@ Routine ResDownload::CheckResVersion() {
         }
 
         if (!ChanConnector::IsForceUpdateApp && m_bMinApk && !files::Exists(installedFile)) {
-            files::MakeFolders(ResourceFolder());
-            Start(CheckAndDownloadPatch());
+            if (IsFileStepDone([] { files::MakeFolders(ResourceFolder()); })) Start(CheckAndDownloadPatch());
         } else {
             OnCheckVersion(true);
         }
     }
+    ReportAppLaunch();
+}
 
-    JsonData& launch = ChanConnector::GetJsonData();
-    launch.Set("sdk_event_type", "3");
-    launch.Set("trackName", "app_launcher");
-    launch.Set("eventPropertiesJson", "");
-    ChanConnector::GameEvent(launch);
+bool ResDownload::IsFileStepDone(const std::function<void()>& step) const {
+    try {
+        step();
+        return true;
+    } catch (const FileError& error) {
+        m_UILogic->ShowFileFailure(error);
+        return false;
+    }
 }
 
 void ResDownload::ReadRemoteVersionFile(const std::string& text) {
     GfxLogicBrige& shared = GfxLogicBrige::Instance();
     m_stringRemoteVersion = RemoteVersionOf(text);
-    if (text::Split(text, '\n').size() > 1) m_AppStoreId = Lines(text, 1);
+    // An empty line 2, as a last line end leaves it, names no store.
+    if (std::string storeId = Lines(text, 1); !storeId.empty()) m_AppStoreId = std::move(storeId);
     if (const auto bits = text::TryParse<int>(Lines(text, 2))) ApplyFeatureBits(*bits, shared);
     if (shared.IsTiShenFu()) shared.IsShowGM = Lines(text, 3) == "1";
     Log::Error("### isUseThread:{}IsShowGM:{} UseAsemblyRelect:{}IsJITOnDemand:{}", shared.IsUseThread,

@@ -97,6 +97,9 @@ private:
     void FetchDownloadTable(const std::string& text);
     void ReadRemoteVersionFile(const std::string& text);
     void Start(vantor::Routine routine) const;
+    /// Runs a file operation that the update cannot go on without. False when it failed, and the start
+    /// screen shows that the app must stop.
+    bool IsFileStepDone(const std::function<void()>& step) const;
 
     // The base archives.
     vantor::Routine DownPatchCfg();

@@ -82,7 +82,13 @@ Routine ResDownload::CheckAndDownloadPatch() {
         screen.SetProgressTips(screen.GetTipByID(kNoPatchList));
         co_return;
     }
-    const std::vector<Patch> needed = co_await CalAndGetDownloadPatch();
+    std::vector<Patch> needed;
+    try {
+        needed = co_await CalAndGetDownloadPatch();
+    } catch (const FileError& error) {  // A damaged archive that cannot be removed.
+        screen.ShowFileFailure(error);
+        co_return;
+    }
     for (auto& [name, count] : m_mismatchedArchives) {
         if (count < kMismatchesToReport) continue;
         count = 0;
@@ -219,11 +225,13 @@ Routine ResDownload::DownMultiBatch(std::vector<Patch> patches) {
         screen.SetProgress(fraction);
     };
     const HttpDownLoad::Info onInfo = [&](std::int64_t received, std::int64_t total, std::int64_t speed) {
+        // Each tip states its unit: sizes and whole speeds in MiB beyond a MiB a second, else in KiB.
         const bool isFast = speed > 1024 * 1024;
         const auto tip = screen.GetTipByID(isFast ? kReceivedMiB : kReceivedKiB);
-        const auto wholeSpeed = isFast ? speed / (1024 * 1024) : speed / 1024;
+        const double unit = isFast ? kMiB : 1024;
+        const std::int64_t wholeSpeed = speed / static_cast<std::int64_t>(unit);
         screen.SetProgressTips3(
-            FormatTip(tip, received / kMiB, total / kMiB, wholeSpeed, GfxLogicBrige::Instance().GameVersion));
+            FormatTip(tip, received / unit, total / unit, wholeSpeed, GfxLogicBrige::Instance().GameVersion));
     };
     HttpDownLoad downloader;
     co_await downloader.Start(m_UILogic, patches, CacheFolder(), onComplete, onProgress, onInfo);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/File.h"
 #include "engine/scene/Component.h"
 
 /// The start screen as the file-list updater drives it: its display, its retry time and its count of
@@ -26,6 +27,9 @@ public:
     virtual void SetProgress(float fraction) = 0;  ///< A jump.
     virtual void ShowMessageBox(const Tip& tip, vantor::Action onOk) = 0;
     virtual void ShowErrorTip(const std::string& tip) = 0;
+    /// A file operation that the update cannot go on without has failed: the box that says so, for a
+    /// full storage or otherwise, whose OK quits.
+    virtual void ShowFileFailure(const vantor::FileError& error) = 0;
     /// Where the updater leads on to when it has succeeded.
     virtual void BeginRequestServerLst() = 0;
 
