@@ -107,6 +107,16 @@ protected:
         ASSERT_TRUE(world.StepUntil([&] { return Screen()->DataList().size() == size; }, 0.05f)) << size;
         Draw();
     }
+
+    /// Starts an automatic run over the three rows of "Sub".
+    void StartAutomaticRunOfSub() {
+        WaitForList(45);
+        Click("Sub");
+        WaitForList(3);
+        Click("Auto");
+        Click("Sub/Bag");
+        Click("AutoLoad");
+    }
 };
 
 TEST_F(BundleTestSceneTest, ListsPagesAndLoadsEachTypeOnClicks) {
@@ -165,12 +175,7 @@ TEST_F(BundleTestSceneTest, ListsPagesAndLoadsEachTypeOnClicks) {
 }
 
 TEST_F(BundleTestSceneTest, AnAutomaticRunTimesEveryRowAndGoesOnPastAFailure) {
-    WaitForList(45);
-    Click("Sub");
-    WaitForList(3);
-    Click("Auto");
-    Click("Sub/Bag");
-    Click("AutoLoad");
+    StartAutomaticRunOfSub();
     const std::string file = App::PersistentFolder() + "/ABTest_SubUI.txt";
     ASSERT_TRUE(world.StepUntil([&] { return files::Exists(file); }, 0.05f));
     EXPECT_EQ(Screen()->NextIndex(), 0);
@@ -228,12 +233,7 @@ TEST_F(BundleTestSceneTest, EachAnswerEndsItsOwnLoadAndAutoLoadDuringARunStartsN
 }
 
 TEST_F(BundleTestSceneTest, ARunCutShortOrLeftForAnotherTypeEndsAndTheNextBeginsAtTheFirstRow) {
-    WaitForList(45);
-    Click("Sub");
-    WaitForList(3);
-    Click("Auto");
-    Click("Sub/Bag");
-    Click("AutoLoad");
+    StartAutomaticRunOfSub();
     world.StepFor(1.5f, 0.05f);
     const Ref<ABTest> screen = Screen();
     screen->Owner()->SetActive(false);
