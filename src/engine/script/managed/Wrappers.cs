@@ -44,7 +44,8 @@ public sealed class NativeList<T> : Record, IList<T>, INativeList {
 
     public static implicit operator NativeList<T>(List<T> list) => list == null ? null : new NativeList<T>(list);
     public static implicit operator NativeList<T>(T[] array) => array == null ? null : new NativeList<T>(array);
-    public static implicit operator List<T>(NativeList<T> list) => list == null ? null : new List<T>(list);
+    // Explicit, so that writes to the copy are not taken for writes to the native list.
+    public static explicit operator List<T>(NativeList<T> list) => list == null ? null : new List<T>(list);
 
     public int Count => own != null ? own.Count : Native.ListCount(this);
     public bool IsReadOnly => false;
