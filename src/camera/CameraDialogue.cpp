@@ -31,17 +31,18 @@ const int kNoBlurLayer = Layers::MaskOf(KXGameConst::LAY_IDX_NoBlurLayer);
 void CameraLogic::BeginChat(Ref<vantor::Transform> target) {
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_SwitchLightToSceneOrModel, true);
     if (!target) return;
-    // A dialogue that begins during another keeps the field view saved by the first, not its own.
-    const bool isFirst = !m_IsChating;
     m_IsChating = true;
     mTarget = target;
     m_eCameraState = ECameraState::S_CHAT;
     if (mCamera) {
-        if (isFirst) {
+        // A dialogue that begins during another, or after one that ended quietly, keeps the field view
+        // saved by the first, not its own.
+        if (!isSaveCamData) {
             saveCameraPos = mCameraTr->Position();
             saveCameraRoto = mCameraTr->Rotation();
             lmCamMask = mCamera->cullingMask;
             m_MainCamOriginField = mCamera->fieldOfView;
+            isSaveCamData = true;
         }
         mCamera->cullingMask &= ~(kBusyLayers | kNoBlurLayer);
         mCamera->fieldOfView = 50;
@@ -88,7 +89,7 @@ void CameraLogic::CreateBlurCam() {
 
 void CameraLogic::SetDialogueCameraPos() {
     if (!modelObj) {
-        m_IsChating = false;
+        m_IsChating = false;  // Quietly: the view stays saved for EndChat.
         return;
     }
     if (!mCameraTr) return;
@@ -115,8 +116,9 @@ void CameraLogic::SetDialogueCameraPos() {
 
 void CameraLogic::EndChat() {
     GfxLogicBrige::GfxEventManager().FireEvent(GfxEventType::Gfx_SwitchLightToSceneOrModel, false);
-    if (!m_IsChating) return;
+    if (!m_IsChating && !isSaveCamData) return;
     m_IsChating = false;
+    isSaveCamData = false;
     const GfxLogicBrige& shared = GfxLogicBrige::Instance();
     mTarget = shared.GoMainPlayer ? shared.GoMainPlayer->GetTransform() : nullptr;
     if (mCamera) {

@@ -222,6 +222,9 @@ public:
     Vector3 saveCameraPos;
     Quaternion saveCameraRoto;
     bool m_IsChating = false;
+    /// A dialogue saved the field view, and no end has returned to it yet. A dialogue whose model is
+    /// gone stops chatting quietly but keeps it, so that its end still restores the view.
+    bool isSaveCamData = false;
     float m_MainCamOriginField = -1;
     vantor::Ref<vantor::SceneObject> modelObj;
     int lmCamMask = 0;

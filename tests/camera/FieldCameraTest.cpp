@@ -205,8 +205,9 @@ TEST_F(FieldCameraTest, TheSkillZoomNarrowsAndRestoresTheExactView) {
 
 class Events : public Component {
 public:
-    static void Describe(Type<Events>& type) { VANTOR_MEMBERS(type, Light); }
+    static void Describe(Type<Events>& type) { VANTOR_MEMBERS(type, Light, Finished); }
     void Light(bool isOn) { heard.push_back(isOn ? "light on" : "light off"); }
+    void Finished() { heard.push_back("finished"); }
     std::vector<std::string> heard;
 };
 
@@ -252,6 +253,52 @@ TEST_F(FieldCameraTest, ADialogueHidesTheBusyLayersAndSwingsInBesideItsBlurCamer
     EXPECT_FALSE(field->m_BlurCamTran->Owner()->IsActiveSelf());
     EXPECT_FALSE(sceneBlur->Enabled());
     EXPECT_THAT(events->heard, testing::ElementsAre("light off", "light on", "light on", "light off"));
+}
+
+TEST_F(FieldCameraTest, ADialogueWhoseModelLeavesEndsQuietlyAndItsEndStillRestoresTheFieldView) {
+    const auto events = SceneObject::Create("Events")->Add<Events>();
+    GfxLogicBrige::GfxEventManager().RegisterEvent(GfxEventType::Gfx_OnCareraFinishChat, events.Get(),
+                                                   &Events::Finished);
+    // The effect manager reads its library when it wakes; with the blur's shader there, the blur stays on.
+    const auto effects = SceneObject::Create("Effects");
+    effects->SetActive(false);
+    effects->Add<CameraEffectManager>()->m_ShaderLibs.push_back(Shader::Find("Effects/FastBlur"));
+    effects->SetActive(true);
+    mainCamera->cullingMask = Layers::kAll;
+    const auto talk = [&] {
+        const auto model = SceneObject::Create("Npc");
+        model->GetTransform()->SetPosition({0, 0, 10});
+        field->BeginChat(model->GetTransform());
+        field->SetModelObj(model);
+        field->SetChatInfo(3, 1.5f, 1.6f, 14);
+        world.Step();
+        Destroy(model);  // The NPC walks off within the dialogue.
+        world.Step(2);
+        EXPECT_FALSE(field->IsChating());
+    };
+    const auto sceneBlur = [&] { return mainCamera->Owner()->Get<ImageEffect_BlurOptimized>(); };
+
+    talk();
+    EXPECT_TRUE(sceneBlur()->Enabled());
+    EXPECT_EQ(mainCamera->fieldOfView, 50) << "a quiet end restores nothing";
+    EXPECT_EQ(mainCamera->cullingMask & 0x4c01, 0);
+    EXPECT_THAT(events->heard, testing::IsEmpty());
+    field->EndChat();
+    EXPECT_EQ(mainCamera->fieldOfView, 60);
+    EXPECT_EQ(mainCamera->cullingMask, Layers::kAll & ~(1 << 28));
+    EXPECT_FALSE(sceneBlur()->Enabled());
+    EXPECT_FALSE(field->m_BlurCamTran->Owner()->IsActiveSelf());
+    EXPECT_THAT(events->heard, testing::ElementsAre("finished"));
+
+    // The script begins the next dialogue without ending the quiet one: the view to return to is the field's.
+    talk();
+    const auto next = SceneObject::Create("Another Npc");
+    field->BeginChat(next->GetTransform());
+    field->EndChat();
+    EXPECT_EQ(mainCamera->fieldOfView, 60);
+    EXPECT_EQ(mainCamera->cullingMask, Layers::kAll & ~(1 << 28));
+    field->EndChat();
+    EXPECT_THAT(events->heard, testing::ElementsAre("finished", "finished")) << "one end for each view saved";
 }
 
 TEST(FieldCamera, InitWithoutAMainPlayerIsAnErrorAndLeavesItUnprepared) {
