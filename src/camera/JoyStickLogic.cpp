@@ -400,6 +400,9 @@ void JoyStickLogic::SteerByKeys(int before) {
     if (!isOnDragMove) {
         CommonMouseDown(point);
         m_isDrivenByKeys = isOnDragMove;
+        // A widget over the stick, or a story layer, took the keys' touch: no drive began, and none
+        // would end when the keys are let go.
+        if (!m_isDrivenByKeys) return;
     }
     CommondMouseDrag(point);
 }

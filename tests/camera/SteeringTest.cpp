@@ -93,7 +93,7 @@ TEST_F(SteeringTest, TheStickSteersTowardsTheFarthestPointThatAShortPathReaches)
     EXPECT_THAT(heard.clicks, testing::IsEmpty()) << "a touch of the stick is no world click";
 }
 
-TEST_F(SteeringTest, AShownWidgetOverTheStickOrAnythingOnAStoryLayerTakesTheTouch) {
+TEST_F(SteeringTest, AShownWidgetOverTheStickOrAnythingOnAStoryLayerTakesTheTouchAndTheKeys) {
     const struct {
         const char* cover;
         int layer;
@@ -111,6 +111,15 @@ TEST_F(SteeringTest, AShownWidgetOverTheStickOrAnythingOnAStoryLayerTakesTheTouc
         interface->Press({-400, -200});
         EXPECT_EQ(stick->IsOnDragMove(), steers) << "under " << cover;
         interface->Release();
+        // The keys drive the stick through the same touch test, and steer only a drive that it began.
+        heard = {};
+        Input::Inject(InputEvent::KeyDown(Key::W));
+        world.Step(2);  // The first step moves the stick under the keys' point, the second steers.
+        EXPECT_EQ(stick->IsOnDragMove(), steers) << "W under " << cover;
+        EXPECT_EQ(heard.stops > 0, steers) << "W under " << cover;
+        Input::Inject(InputEvent::KeyUp(Key::W));
+        world.Step();
+        EXPECT_FALSE(stick->IsOnDragMove());
         Destroy(sprite->Owner());
         world.Step();
     }
