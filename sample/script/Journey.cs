@@ -12,6 +12,8 @@ using Vantor;
 public class Journey {
     const int FirstScene = 1001;
     const float IntroVolume = 0.6f;
+    const int NoSdk = -1;  // The channel's platform id where no platform SDK answers.
+    const string OwnAccount = "{\"uid\":\"desktop\",\"name\":\"Desktop\"}";
     const int TextLoggingIn = 2, TextConnecting = 3, TextEntering = 4, TextWelcome = 5, TextClock = 6,
               TextTravellers = 7, TextLost = 8, TextHighQuality = 11, TextLowQuality = 12;
 
@@ -19,7 +21,7 @@ public class Journey {
     readonly GfxEventManager bus = GfxLogicBrige.GfxEventManager;
     readonly NetWorkHelper net = NetWorkHelper.Instance;
 
-    string account;  // Who the SDK logged in.
+    string account;  // Who the SDK logged in, or the desktop's own account.
     LoginReply role;
     ClockReply clock;
     EnterSceneReply arrival;
@@ -74,7 +76,12 @@ public class Journey {
         intro.EndVideoPlayer();
         Views.Find(login, "Start").SetActive(false);
         Say(TextLoggingIn);
-        ChanConnector.StartLogin();
+        if (ChanConnector.GetPlatformId() == NoSdk) {
+            // Nothing answers a login here (the desktop): the traveller comes with an account of his own.
+            account = OwnAccount;
+        } else {
+            ChanConnector.StartLogin();
+        }
         yield return new Until(() => account != null);
 
         yield return Connect();
