@@ -382,6 +382,8 @@ Routine ABTest::AutoRun() {
     Log::Error("自动加载开始 {0}", Clock::LocalNow().ToText());
     loadDebugLst.clear();
     for (;;) {
+        // So that each row's figures hold only its own load, and not the bundles of the rows before it.
+        ABManager->UnloadUnusedAssets();
         const Seconds second(1);
         co_await second;
         // The tables may have come again meanwhile: the run ends with what it has.

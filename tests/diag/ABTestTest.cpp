@@ -197,6 +197,16 @@ TEST_F(BundleTestSceneTest, AnAutomaticRunTimesEveryRowAndGoesOnPastAFailure) {
     EXPECT_THAT(log.Errors(), testing::Contains(HasSubstr("ABTest cannot load UI/Sub/Broken")));
 }
 
+TEST_F(BundleTestSceneTest, AnAutomaticRunBeginsEachRowWithoutTheBundlesThatNothingUses) {
+    StartAutomaticRunOfSub();
+    // The second row's load sent the bag back, and only the mail is in view when the third begins, well
+    // within the bag bundle's life time: the third row's figures must not count the bag.
+    ASSERT_TRUE(world.StepUntil([&] { return Screen()->mResPath == "UI/Sub/Broken"; }, 0.05f));
+    const Ref<AssetBundleManager> manager = Screen()->Manager();
+    EXPECT_FALSE(manager->GetBundleInfo("bd_ui_sub_bag")) << "nothing uses it";
+    EXPECT_TRUE(manager->GetBundleInfo("bd_ui_sub_mail")) << "its view is still shown";
+}
+
 TEST_F(BundleTestSceneTest, EachAnswerEndsItsOwnLoadAndAutoLoadDuringARunStartsNoOther) {
     WaitForList(45);
     // Two loads under way at once: the second view to arrive sends the first back.

@@ -130,6 +130,10 @@ public:
     void RecycleInvalidInstance(bool force);
     void RecycleInvalidOwner(bool force);
     void UnloadUnusedBundle(bool force);
+    /// Unloads at once every bundle that nothing holds any more, whatever is left of its life time, and
+    /// with it those that only it held; one kept for ever stays. For a measurement that must begin with
+    /// only what is in use, as the bundle test scene's rows do.
+    void UnloadUnusedAssets();
     /// While on, as for a scene change, every clean-up pass is forced.
     bool ForceUnloadUnUseAB() const { return m_isInChangeScene; }
     void SetForceUnloadUnUseAB(bool isOn);

@@ -148,6 +148,30 @@ void AssetBundleManager::UnloadUnusedBundle(bool force) {
     ListPool<SharedLoader>::Release(std::move(idle));
 }
 
+void AssetBundleManager::UnloadUnusedAssets() {
+    m_holders.ReleaseDestroyedInstances();
+    m_holders.ReleaseDestroyedOwners();
+    const auto isUnheld = [](const AssetBundleLoader& loader) {
+        const auto& record = loader.bundleInfo;
+        return loader.state == LoadState::State_Complete && record && record->isReady &&
+               record->refCount <= 0 && record->minLifeTime >= 0 && loader.CanRelease();
+    };
+    // A bundle holds its dependencies until it is unloaded, so they come free in the next round.
+    bool hasUnloaded = false;
+    for (;;) {
+        auto unheld = ListPool<SharedLoader>::Get();
+        for (const auto& [key, loader] : m_loaders) {
+            if (isUnheld(*loader)) unheld->push_back(loader);
+        }
+        const bool isDone = unheld->empty();
+        for (const SharedLoader& loader : *unheld) RemoveLoader(loader, true);
+        ListPool<SharedLoader>::Release(std::move(unheld));
+        if (isDone) break;
+        hasUnloaded = true;
+    }
+    if (hasUnloaded) ProcessMemory::TrimAtFrameEnd();
+}
+
 std::string AssetBundleManager::GetDebugMsg() const {
     return fmt::format("{}-{}-0", m_records.size(), m_loaders.size());
 }

@@ -65,16 +65,16 @@ Provider::OptionalText Provider::ReadTxtTable(const std::string& path) const {
 }
 
 Provider::OptionalText Provider::GetDataById(int id) const {
-    if (const auto cached = s_cache.find(id); cached != s_cache.end()) return cached->second;
-    if (GetStrDictionFromHotFix) return s_cache[id] = GetStrDictionFromHotFix(id);
+    if (const auto cached = mData.find(id); cached != mData.end()) return cached->second;
+    if (GetStrDictionFromHotFix) return mData[id] = GetStrDictionFromHotFix(id);
     const auto row = Brindle::DataInstance<Brindle::Tab_StrDictionary>::Instance().GetDataById(id);
     return row ? OptionalText(row->StrDictionary()) : std::nullopt;
 }
 
 void Provider::Describe(Type<Provider>& type) {
     type.Constructor<>();
-    VANTOR_MEMBERS(type, Instance, IsFinishReadTables, textStr, GetStrDictionFromHotFix, StrDicDatatGet,
-                   OnLoadTable, ReadTxtTable, GetDataById, GetData);
+    VANTOR_MEMBERS(type, Instance, IsFinishReadTables, mData, textStr, GetStrDictionFromHotFix,
+                   StrDicDatatGet, OnLoadTable, ReadTxtTable, GetDataById, GetData);
     type.Member("Load", Overload<std::string_view>(&Provider::Load), "table");
     type.Member("Load", Overload<std::string_view, Dictionary&>(&Provider::Load), "table, dictionary");
 }

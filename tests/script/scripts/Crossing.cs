@@ -101,6 +101,13 @@ public static class Crossing {
         Same($"{provider.GetDataById(7)} {provider.GetDataById(9) == null} {cache.Count} {cache.ContainsKey(8)}", "sieben True 2 False");
         Throws<ArgumentException>("already", () => cache.Add(7, "seven"));
         Throws<KeyNotFoundException>("8", () => Same(cache[8], ""));
+        // The static cache is that same dictionary; only a cast copies it.
+        IDictionary<int, string> field = UILabelStrDicDataProvider.mData;
+        var sameField = UILabelStrDicDataProvider.mData;
+        field[10] = "zehn";
+        var copy = (Dictionary<int, string>)sameField;
+        copy[11] = "elf";
+        Same($"{cache[10]} {provider.GetDataById(10)} {sameField.Count} {sameField.ContainsKey(11)}", "zehn zehn 3 False");
         cache.Clear();
         UILabelStrDicDataProvider.GetStrDictionFromHotFix = id => "asked for " + id;
         Same(provider.GetDataById(7), "asked for 7");

@@ -191,6 +191,7 @@ public static class ReachContent {
         Is<Func<IEnumerator>>(provider.StrDicDatatGet);
         Is<Func<int, string>>(provider.GetDataById);
         Is<NativeDictionary<int, string>>(provider.GetData());
+        UILabelStrDicDataProvider.mData = Is<NativeDictionary<int, string>>(UILabelStrDicDataProvider.mData);
         Is<bool>(UILabelStrDicDataProvider.IsFinishReadTables);
 
         // The shared state object.
