@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Bytes.h"
+#include "engine/meta/Callback.h"
 #include "engine/scene/Routine.h"
 
 namespace vantor {
@@ -20,6 +21,9 @@ public:
 
     virtual vantor::Routine LoadDll();
     virtual vantor::Routine LoadAssembly();
+
+    /// Called once the library's bundle has failed to load, after which the script cannot start.
+    vantor::Action onLoadFailed;
 
     /// Sets the runtime up for a library, and calls its static HotFixStart.Start.
     static void LoadInterpreter(vantor::ByteView library, vantor::ByteView symbols = {});

@@ -25,8 +25,8 @@ const vantor::Setting<ScriptSource> kEditorSource("script.load", ScriptSource::B
 
 constexpr const char* kLibraryPath = "dll/hotfix.dll";
 
-/// A bundle that cannot be loaded is dropped in silence, and the start screen stays; this says why.
-Routine ReportAFailure(std::shared_ptr<DllLoadTask> task) {
+/// A bundle that cannot be loaded is dropped in silence; this says why, and tells the load logic's owner.
+Routine ReportAFailure(std::shared_ptr<DllLoadTask> task, vantor::Action onFailed) {
     while (!task->IsFailed()) {
         if (task->IsPrepared()) co_return;
         co_await EndOfFrame();
@@ -35,12 +35,13 @@ Routine ReportAFailure(std::shared_ptr<DllLoadTask> task) {
         task->ABLoader->bundleName.empty() ? "" : " (" + task->ABLoader->bundleName + ")";
     Log::Error("### The bundle of the script {}{} cannot be loaded, so the game cannot start", kLibraryPath,
                bundle);
+    if (onFailed) onFailed();
 }
 
-void RequestLibrary(DllLoadTask::OnDllLoadDelegate onLoad) {
+void RequestLibrary(DllLoadTask::OnDllLoadDelegate onLoad, vantor::Action onFailed) {
     const auto task = std::make_shared<DllLoadTask>(kLibraryPath, std::move(onLoad));
     GfxLogicBrige::Instance().ABManager->AddLoadTask(task);
-    StartCoroutineManager::inst->ProcessFun(ReportAFailure(task));
+    StartCoroutineManager::inst->ProcessFun(ReportAFailure(task, std::move(onFailed)));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ std::shared_ptr<GameLoadBase> GameLoadBase::CreateLoadLogic() {
 Routine iOSGameLoad::LoadDll() {
     Log::Info("### iOSGameLoad.LoadDll");
     const auto self = std::static_pointer_cast<iOSGameLoad>(shared_from_this());
-    RequestLibrary([self](const Bytes& bytes) { self->OnDllLoad(bytes); });
+    RequestLibrary([self](const Bytes& bytes) { self->OnDllLoad(bytes); }, onLoadFailed);
     co_await EndOfFrame();
 }
 
@@ -75,7 +76,7 @@ Routine iOSGameLoad::LoadAssembly() {
 
 Routine AndroidGameLoad::LoadDll() {
     Log::Info("### AndroidGameLoad.LoadDll");
-    RequestLibrary(OnDllLoad);
+    RequestLibrary(OnDllLoad, onLoadFailed);
     co_await EndOfFrame();
 }
 

@@ -200,7 +200,16 @@ void UpdateUILogic::BeginLoadResource() {
 void UpdateUILogic::ShowFileFailure(const FileError& error) {
     Log::Error("### {}", error.what());
     const bool isDiskFull = error.Code() == ENOSPC || error.Code() == EDQUOT;
-    const Tip tip = UpdateTips::GetTipByID(isDiskFull ? kDiskFullTip : kFailedTip);
+    ShowFailure(isDiskFull ? kDiskFullTip : kFailedTip);
+}
+
+void UpdateUILogic::ShowScriptFailure() {
+    // The load logic has logged why.
+    ShowFailure(kFailedTip);
+}
+
+void UpdateUILogic::ShowFailure(int tipId) {
+    const Tip tip = UpdateTips::GetTipByID(tipId);
     SetProgressTips(tip);
     ShowMessageBox(tip, [] { App::Quit(); });
 }
@@ -216,6 +225,7 @@ Routine UpdateUILogic::StartGame() {
     SetStage(0.17f);
     co_await EndOfFrame();
     const auto loader = GameLoadBase::CreateLoadLogic();
+    loader->onLoadFailed = {this, &UpdateUILogic::ShowScriptFailure};
     SetStage(0.18f);
     co_await loader->LoadDll();
     co_await loader->LoadAssembly();

@@ -89,6 +89,9 @@ private:
     void BeginLoadResource();
     void OnABInitFinish();
     vantor::Routine StartGame();
+    /// The box for a failed update, whose OK quits: a script that cannot be loaded is a dead end.
+    void ShowScriptFailure();
+    void ShowFailure(int tipId);
 
     void InitQuillo();
     vantor::Routine LoadClientResCo();

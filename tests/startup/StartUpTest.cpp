@@ -320,6 +320,28 @@ TEST_F(StartScreenTest, AFullDiskAtTheBundleFolderShowsTheBoxWhoseOkQuits) {
     EXPECT_TRUE(App::IsQuitting());
 }
 
+TEST_F(StartScreenTest, AScriptWhoseBundleCannotBeLoadedShowsTheBoxWhoseOkQuits) {
+    // The loaders look first in the update folder, which the updater has made anew by then.
+    const auto damage = [](Quillo::QL_STEP step) {
+        if (step != Quillo::QL_STEP::DoNotUpdateRes) return;
+        const std::string folder =
+            PathConfig::Instance().PersistenPath() + PathConfig::Instance().ResFolderPath();
+        files::Replace(folder + "/" + HashUtil::BundleFileName("Assets/BundleData/dll/hotfix.dll"),
+                       "damaged");
+    };
+    Quillo::Orbek::Inst().RegStepChangeEvent(damage, true);
+    const auto screen = Open();
+    ASSERT_TRUE(world.StepUntil([&] { return log.Count("The bundle of the script dll/hotfix.dll") == 1; }));
+    world.Step();
+    EXPECT_TRUE(screen->m_MessageBox->IsActive());
+    EXPECT_EQ(screen->m_lblMessageTips->Text(), "The update failed.");
+    EXPECT_EQ(screen->m_LblTips->Text(), "The update failed.");
+    EXPECT_FALSE(App::IsQuitting());
+    SceneObject::Find("MessageBox/OK")->Send("OnClick");
+    world.Step();
+    EXPECT_TRUE(App::IsQuitting());
+}
+
 TEST_F(StartScreenTest, ADownloadTipThatCannotBeFilledIsShownAsItIs) {
     const std::string tips = files::ReadText(SourcePath("src/app/package/Resources/Tips/UpdateTips.txt"));
     world.AddToPackage("Resources/Tips/UpdateTips.txt", text::Replace(tips, "{1:F0} KiB", "{7} KiB"));

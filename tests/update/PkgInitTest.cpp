@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 
 #include "update/UpdaterTest.h"
@@ -229,6 +230,51 @@ TEST_F(PkgInitTest, AStartOverWhileDownloadsRunAnswersEachCallerOnce) {
     EXPECT_EQ(answered, (std::map<std::string, std::vector<bool>>{
                             {"a", {false, true, true}}, {"b", {true}}, {"c", {false}}}));
     EXPECT_EQ(FilesIn(packageFolder), next);
+}
+
+TEST_F(PkgInitTest, ACarriedCallerWhoseAnswerThrowsHoldsUpNeitherTheOthersNorTheSteps) {
+    Publish("package", "1.0.0.1", {{"a", "aa"}, {"b", "bb"}});
+    ASSERT_TRUE(Init());
+    std::atomic<bool> isStalling = true;
+    server.SetScript([&](const TestServer::Request& request, Reply& reply) {
+        if (isStalling && request.path == "/package.pkg") reply.fault = Reply::Fault::Stall;
+    });
+    std::vector<std::string> answers;
+    // As a script's handler whose object is gone: the next package lacks "a", so it is answered at once.
+    orbek->RuntimeDL("a", [&](bool isThere) {
+        answers.push_back(isThere ? "a" : "no a");
+        throw Error("the handler's object is gone");
+    });
+    orbek->RuntimeDL("b", [&](bool isThere) { answers.push_back(isThere ? "b" : "no b"); });
+    PumpFor(1);
+    EXPECT_THAT(answers, IsEmpty());
+
+    Publish("package", "1.0.0.2", {{"b", "bb"}});
+    isStalling = false;
+    orbek->ReInit();
+    PumpUntil(Step::DoNotUpdateRes);
+    PumpUntil([&] { return answers.size() == 2; });
+    EXPECT_THAT(answers, ElementsAre("no a", "b"));
+    EXPECT_EQ(log.Count("the handler's object is gone"), 1);
+    server.Release();
+}
+
+TEST_F(PkgInitTest, AStartOverWhoseRoutineIsStoppedAnswersItsCallersWithFalse) {
+    Publish("package", "1.0.0.1", {{"a", "aa"}});
+    ASSERT_TRUE(Init());
+    server.SetScript([](const TestServer::Request&, Reply& reply) { reply.fault = Reply::Fault::Stall; });
+    std::vector<bool> answers;
+    orbek->RuntimeDL("a", [&](bool isThere) { answers.push_back(isThere); });
+    orbek->ReInit();
+    PumpFor(1);
+    EXPECT_EQ(orbek->GetStep(), Step::GetWholePkgInfo);
+    EXPECT_THAT(answers, IsEmpty());
+
+    StartCoroutineManager::inst->StopAllMyCoroutines();
+    EXPECT_THAT(answers, ElementsAre(false));
+    PumpFor(1);
+    EXPECT_THAT(answers, ElementsAre(false));
+    server.Release();
 }
 
 TEST_F(PkgInitTest, AnyFileErrorEndsInitialisationInFailure) {

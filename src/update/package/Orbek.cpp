@@ -2,6 +2,7 @@
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/io/Files.h"
 #include "engine/meta/Type.h"
 #include "host/StartCoroutineManager.h"
@@ -57,27 +58,41 @@ void Orbek::ReInit() {
 }
 
 void Orbek::StartInitialisation() {
+    // The callers that the stopped one carries wait for the next.
+    ++m_initialisations;
     if (m_initialisation) m_initialisation->Stop();
     m_initialisation = StartCoroutineManager::inst->StartRoutine(Initialise());
 }
 
 Routine Orbek::Initialise() {
+    // A routine that is stopped, as StopAllMyCoroutines does, never comes back from its wait; only a start
+    // over hands the callers it carries on.
+    bool hasEnded = false;
+    const ScopeExit answered([this, &hasEnded, run = m_initialisations] {
+        if (!hasEnded && run == m_initialisations) AnswerCarriedCallers(false);
+    });
     try {
         for (bool isDone = false; !isDone;) isDone = co_await TryToInitialise();
     } catch (const std::exception& error) {
+        hasEnded = true;
         m_status.SetStep(QL_STEP::InitFail);
         LogUtil::Exception(error);
-        for (const auto& caller : std::exchange(m_carriedCallers, {})) {
-            Guarded(caller.name, [&] { caller.onFinish(false); });
-        }
+        AnswerCarriedCallers(false);
         co_return;
     }
+    hasEnded = true;
     m_status.isInit = true;
-    // Those who waited for an entry of the plan that a start-over dropped wait for it in this one.
+    // Those who waited for an entry of the plan that a start-over dropped wait for it in this one. One
+    // whose answer throws keeps neither the others nor the steps from it.
     for (const auto& caller : std::exchange(m_carriedCallers, {}))
-        m_downloads->Demand(caller.name, caller.onFinish);
+        Guarded(caller.name, [&] { m_downloads->Demand(caller.name, caller.onFinish); });
     m_status.SetStep(QL_STEP::InitSuccess);
     m_status.SetStep(m_downloads->HasUpdate() ? QL_STEP::NeeUpdateRes : QL_STEP::DoNotUpdateRes);
+}
+
+void Orbek::AnswerCarriedCallers(bool isThere) {
+    for (const auto& caller : std::exchange(m_carriedCallers, {}))
+        Guarded(caller.name, [&] { caller.onFinish(isThere); });
 }
 
 RoutineOf<bool> Orbek::TryToInitialise() {

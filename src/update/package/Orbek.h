@@ -76,6 +76,7 @@ public:
 private:
     void StartInitialisation();
     vantor::Routine Initialise();
+    void AnswerCarriedCallers(bool isThere);
     vantor::RoutineOf<bool> TryToInitialise();
     vantor::Routine PumpUntilFinished();
 
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<PkgDownloads> m_downloads;           ///< Idle until IsInit.
     std::weak_ptr<const void> m_earlierPoolWork;         ///< Of the last initialisation.
     std::vector<PkgDownloads::Caller> m_carriedCallers;  ///< From downloads that a start-over abandoned.
+    int m_initialisations = 0;                           ///< Started so far.
     bool m_removesPackage = false;
 };
 
