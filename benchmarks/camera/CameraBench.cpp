@@ -113,7 +113,7 @@ void FieldCameraStep(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(FieldCameraStep);
+BENCHMARK(FieldCameraStep)->Apply(bench::SteadyFrames);
 
 void ItsLineCastsOnBullet(benchmark::State& state) {
     Scene& scene = Scene::Get();

@@ -105,7 +105,7 @@ void TenRounds(benchmark::State& state) {
 
 // First, so that memory which other benchmarks have freed cannot hide growth.
 BENCHMARK(TenRounds)->Iterations(1)->Repetitions(1);
-BENCHMARK(IdleFrame);
+BENCHMARK(IdleFrame)->Apply(bench::SteadyFrames);
 BENCHMARK(LoadTasks)->Arg(1'000)->Arg(10'000);
 BENCHMARK(ReadDependencyFile)->Arg(5'000)->Iterations(40);
 BENCHMARK(ReadDependencyFile)->Arg(50'000)->Iterations(4);

@@ -61,6 +61,8 @@ void FireEvent(benchmark::State& state) {
     bus.RegisterEvent(GfxEventType::Gfx_ShowTips, GfxMyEventHandler<>([&] { ++calls; }));
     bus.RegisterEvent(GfxEventType::Gfx_ShowTips,
                       GfxMyEventHandler<std::string>([&](const std::string&) { ++calls; }));
+    bus.FireEvent(GfxEventType::Gfx_ShowTips);
+    bus.FireEvent(GfxEventType::Gfx_ShowTips, text);
 
     std::uint64_t allocations = 0;
     for (auto _ : state) {
@@ -84,10 +86,10 @@ void MakeAndDestroy(benchmark::State& state) {
     }
 }
 
-BENCHMARK(FrameOf<Stepping>)->Arg(kComponents);
+BENCHMARK(FrameOf<Stepping>)->Arg(kComponents)->Apply(bench::SteadyFrames);
 BENCHMARK(FrameOf<Resting>)->Arg(0)->Arg(kComponents);
 BENCHMARK(VirtualCalls);
-BENCHMARK(FireEvent);
+BENCHMARK(FireEvent)->Apply(bench::SteadyFrames);
 BENCHMARK(MakeAndDestroy)->Arg(10'000)->Arg(100'000)->Arg(1'000'000);
 
 const bench::Target kTargets[] = {

@@ -52,7 +52,7 @@ void BareRecv(benchmark::State& state) {
     Measure(state, [&](TcpClient& client) { client.Read(buffer); });
 }
 
-BENCHMARK(Poll)->UseManualTime();
+BENCHMARK(Poll)->UseManualTime()->Apply(bench::SteadyFrames);
 BENCHMARK(BareRecv)->UseManualTime();
 
 const bench::Target kTargets[] = {

@@ -77,7 +77,7 @@ void SteadyFrame(benchmark::State& state) {
     state.counters["allocations"] = allocations;
     state.counters["created"] = DrawStatistics::Current().createdObjects - created;
 }
-BENCHMARK(SteadyFrame);
+BENCHMARK(SteadyFrame)->Apply(bench::SteadyFrames);
 
 void CastThroughTree(benchmark::State& state) {
     const Field& field = Field::Get();

@@ -57,7 +57,7 @@ void FrameOfSteppedBoards(benchmark::State& state) {
     }
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(FrameOfSteppedBoards);
+BENCHMARK(FrameOfSteppedBoards)->Apply(bench::SteadyFrames);
 
 const bench::Target kTargets[] = {
     bench::Count("Allocations in a frame of 1,000 boards stepped", "FrameOfSteppedBoards", "allocations", 0),

@@ -125,7 +125,7 @@ void FramesOfAPlayingCutScene(benchmark::State& state) {
     }
     state.counters["allocations"] = static_cast<double>(allocations);
 }
-BENCHMARK(FramesOfAPlayingCutScene);
+BENCHMARK(FramesOfAPlayingCutScene)->Apply(bench::SteadyFrames);
 
 const bench::Target kTargets[] = {
     bench::Count("Live objects gained or lost by playing a cut scene 200 times", "PlayingACutScene200Times",

@@ -51,7 +51,7 @@ void FrameOfATargetedSwarm(benchmark::State& state) {
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["particles"] = pull.system->ParticleCount();
 }
-BENCHMARK(FrameOfATargetedSwarm);
+BENCHMARK(FrameOfATargetedSwarm)->Apply(bench::SteadyFrames);
 
 const bench::Target kTargets[] = {
     bench::Count("Allocations in a frame of a particle target with 10,000 particles", "FrameOfATargetedSwarm",

@@ -114,7 +114,7 @@ void SteadyFrameWithEveryEffect(benchmark::State& state) {
     state.counters["allocations"] = {static_cast<double>(allocations), benchmark::Counter::kAvgIterations};
     state.counters["created"] = DrawStatistics::Current().createdObjects - created;
 }
-BENCHMARK(SteadyFrameWithEveryEffect);
+BENCHMARK(SteadyFrameWithEveryEffect)->Apply(bench::SteadyFrames);
 
 void SwitchingEffectsAndShadows(benchmark::State& state) {
     EffectScene& scene = EffectScene::Get();

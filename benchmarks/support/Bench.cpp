@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "engine/base/Forever.h"
@@ -31,9 +32,16 @@ struct Style {
 thread_local std::uint64_t t_allocations = 0;
 std::optional<TestWorld> g_world;
 
-/// Keeps each benchmark's least seconds per iteration under its name, and its counters under "name:counter".
+/// Keeps each benchmark's least seconds per iteration under its name, and its counters under "name:counter":
+/// the largest of a count, which a single good repetition must not hide, and the least of any other.
 class Figures : public benchmark::BenchmarkReporter {
 public:
+    explicit Figures(const std::vector<Goal>& goals) {
+        for (const Goal& goal : goals) {
+            if (!goal.countedIn.empty()) m_counts.insert(goal.figure);
+        }
+    }
+
     bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -42,8 +50,8 @@ public:
             const std::string name = arguments.empty() ? function : function + "/" + arguments;
             if (run.error_occurred) fmt::print("{} failed: {}\n", name, run.error_message);
             if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-            KeepLeast(name, run.real_accumulated_time / run.iterations);
-            for (const auto& [counter, value] : run.counters) KeepLeast(name + ":" + counter, value);
+            Keep(name, run.real_accumulated_time / run.iterations);
+            for (const auto& [counter, value] : run.counters) Keep(name + ":" + counter, value);
         }
     }
 
@@ -80,11 +88,12 @@ private:
                               : fmt::format("{:.1f} ms", seconds * 1e3);
     }
 
-    void KeepLeast(const std::string& name, double value) {
-        double& least = m_figures.try_emplace(name, value).first->second;
-        least = std::min(least, value);
+    void Keep(const std::string& name, double value) {
+        double& kept = m_figures.try_emplace(name, value).first->second;
+        kept = m_counts.contains(name) ? std::max(kept, value) : std::min(kept, value);
     }
 
+    std::set<std::string> m_counts;
     std::map<std::string, double> m_figures;
 };
 
@@ -144,6 +153,10 @@ Target Count(std::string what, std::string benchmark, std::string counter, doubl
     return {};
 }
 
+void SteadyFrames(benchmark::internal::Benchmark* benchmark) {
+    vantor::Forever<std::vector<benchmark::internal::Benchmark*>>().push_back(benchmark);
+}
+
 std::uint64_t Allocations() {
     return t_allocations;
 }
@@ -179,10 +192,12 @@ int main(int argumentCount, char** arguments) {
         const std::string_view argument = arguments[i];
         if (argument == "--counts") {
             countsOnly = true;
-            // One iteration a repetition: a count does not need time to settle, and the best of three
-            // leaves out what a benchmark's first frame makes once.
+            // A count does not need time to settle, but it needs the frames that differ from the rest.
             options.insert(options.begin() + 2,
                            {"--benchmark_min_time=0", "--benchmark_filter=" + FilterOfCounts(goals)});
+            for (benchmark::internal::Benchmark* frames :
+                 vantor::Forever<std::vector<benchmark::internal::Benchmark*>>())
+                frames->Iterations(bench::kCountedFrames);
         } else if (argument == "--table") {
             style.group = std::filesystem::path(arguments[0]).filename().string();
             if (style.group.ends_with("_bench")) style.group.resize(style.group.size() - 6);
@@ -202,7 +217,7 @@ int main(int argumentCount, char** arguments) {
     if (benchmark::ReportUnrecognizedArguments(count, line.data())) return 2;
 
     vantor::Log::SetConsoleLevel(vantor::LogLevel::Error);
-    Figures figures;
+    Figures figures(goals);
     benchmark::RunSpecifiedBenchmarks(&figures);
     g_world.reset();
     bool isEveryCountMet = true;

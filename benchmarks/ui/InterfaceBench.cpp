@@ -75,8 +75,8 @@ void RebuildAll(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SpriteFrames);
-BENCHMARK(UnchangedFrames);
+BENCHMARK(SpriteFrames)->Apply(bench::SteadyFrames);
+BENCHMARK(UnchangedFrames)->Apply(bench::SteadyFrames);
 BENCHMARK(MoveOne);
 BENCHMARK(RebuildAll);
 

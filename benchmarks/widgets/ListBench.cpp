@@ -88,7 +88,7 @@ void ScrollWithinAWindow(benchmark::State& state) {
 }
 
 BENCHMARK(ScrollFrames)->Arg(100)->Arg(1'000'000);
-BENCHMARK(ScrollWithinAWindow);
+BENCHMARK(ScrollWithinAWindow)->Apply(bench::SteadyFrames);
 
 const bench::Target kTargets[] = {
     bench::Ratio("Scrolling 1,000,000 items against 100", "ScrollFrames/1000000", "ScrollFrames/100", 1.1),

@@ -7,7 +7,8 @@
 std::string SourcePath(std::string_view name);
 std::string BuildPath(std::string_view name);
 
-/// A new empty folder that goes, with all in it, when this does.
+/// A new empty folder that goes, with all in it, when this does, and else when the process ends, however it
+/// ends: a sweeper of its own removes what the process leaves.
 class TempFolder {
 public:
     TempFolder();
