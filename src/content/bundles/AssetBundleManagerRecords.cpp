@@ -133,6 +133,8 @@ void AssetBundleManager::RecycleInvalidOwner(bool force) {
 void AssetBundleManager::UnloadUnusedBundle(bool force) {
     if (!MayCleanUp(force)) return;
     auto idle = ListPool<SharedLoader>::Get();
+    // A list of the pool keeps its room: an ordinary sweep never grows it once it has held its most.
+    if (!force) idle->reserve(static_cast<size_t>(std::max(unloadLimit, 0)));
     for (const auto& [key, loader] : m_loaders) {
         if (!force && std::ssize(*idle) >= unloadLimit) break;
         if (loader->state != LoadState::State_Complete || !IsIdle(*loader)) continue;

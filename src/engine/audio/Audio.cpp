@@ -55,6 +55,8 @@ void MixFrame() {
     state.owedFrames += double{Clock::Delta()} * Audio::kRate;
     const auto frames = static_cast<size_t>(std::floor(state.owedFrames));
     state.owedFrames -= static_cast<double>(frames);
+    // Room for a frame twice as long: steady frames, which owe a sample more now and then, never grow it.
+    if (state.mix.capacity() < frames * 2) state.mix.reserve(frames * 4);
     state.mix.assign(frames * 2, 0.0f);
     if (frames == 0 || AudioListener::pause) return;
 
