@@ -62,8 +62,7 @@ struct State {
 };
 
 void DrawFrame() {
-    DrawStatistics& statistics = DrawStatistics::Current();
-    statistics = {.liveObjects = statistics.liveObjects, .createdObjects = statistics.createdObjects};
+    DrawStatistics::Current().Restart();
     if (Window::CanDraw()) {
         drawing::Begin(*ScreenImage::Target(), {});
         drawing::Clear(Color::Black);
