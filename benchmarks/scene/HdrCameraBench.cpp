@@ -94,14 +94,17 @@ void HdrCameraFrame(benchmark::State& state) {
     DrawStatistics::Current().Restart();
     meadow.Draw(samples);
     state.counters["target MiB"] = DrawStatistics::Current().targetBytes / 1048576.0;
+    state.counters["resolves"] = DrawStatistics::Current().resolves;
     QualitySettings::SetAntiAliasing(0);
 }
-BENCHMARK(HdrCameraFrame)->Arg(0)->Arg(4);
+// Its ratio wanders on a busy machine, and the best of more runs wanders less.
+BENCHMARK(HdrCameraFrame)->Arg(0)->Arg(4)->Repetitions(9);
 
 const bench::Target kTargets[] = {
     bench::Ratio("The sample's HDR camera with its effects, 4 samples a pixel / none", "HdrCameraFrame/4",
                  "HdrCameraFrame/0", 2),
     bench::Count("What its targets hold with 4 samples, MiB", "HdrCameraFrame/4", "target MiB", 6),
+    bench::Count("Its pictures with samples resolved in a frame", "HdrCameraFrame/4", "resolves", 1),
 };
 
 }  // namespace

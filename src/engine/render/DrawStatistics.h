@@ -18,6 +18,8 @@ struct DrawStatistics {
     /// What the render textures drawn into hold on the device, each counted once: their pictures, samples
     /// and depth.
     std::int64_t targetBytes = 0;
+    /// How often a texture with samples was brought over to its readable picture.
+    int resolves = 0;
     /// Which restart the counts above run from.
     int period = 0;
 

@@ -141,6 +141,7 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Resolve() {
     if (m_isResolved) return;
     m_isResolved = true;
+    ++DrawStatistics::Current().resolves;
     // A clip region of the drawing would otherwise cut the copy short.
     const bool wasClipped = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
