@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "SceneWorld.h"
+#include "engine/app/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/render/DrawStatistics.h"
 #include "engine/render/Lighting.h"
@@ -23,7 +24,8 @@ constexpr Vector3 kAway{5000, 0, 0};
 
 /// The meadow's main camera as the sample sets it up at its high quality, less its sky: post-processing
 /// setting 4 and so HDR, the layer with the meadow's profile, which blooms and grades, and the height
-/// fog, over a ground with trees. Its camera component stays off, so that only its benchmarks draw it.
+/// fog, over a ground with trees. Its camera component stays off, so that only its benchmarks draw it,
+/// on a screen of the client's size, where the pixels weigh as they do on a phone.
 struct Meadow {
     static Meadow& Get() {
         static Meadow meadow;
@@ -73,13 +75,21 @@ struct Meadow {
             crown->SetLocalScale({3, 3, 3});
         }
         for (int samples : {0, 4}) Draw(samples);  // Its materials, shaders and targets.
+        Leave();
     }
 
     /// One frame of the camera, finished on the device.
     void Draw(int samples) {
+        Screen::SetSize(1280, 720);
         QualitySettings::SetAntiAliasing(samples);
         camera->Render();
         glFinish();
+    }
+
+    /// Gives the other benchmarks back their screen.
+    void Leave() {
+        Screen::SetSize(world.options.width, world.options.height);
+        QualitySettings::SetAntiAliasing(0);
     }
 
     TestWorld& world = SceneWorld();
@@ -95,7 +105,7 @@ void HdrCameraFrame(benchmark::State& state) {
     meadow.Draw(samples);
     state.counters["target MiB"] = DrawStatistics::Current().targetBytes / 1048576.0;
     state.counters["resolves"] = DrawStatistics::Current().resolves;
-    QualitySettings::SetAntiAliasing(0);
+    meadow.Leave();
 }
 // Its ratio wanders on a busy machine, and the best of more runs wanders less.
 BENCHMARK(HdrCameraFrame)->Arg(0)->Arg(4)->Repetitions(9);
@@ -103,7 +113,7 @@ BENCHMARK(HdrCameraFrame)->Arg(0)->Arg(4)->Repetitions(9);
 const bench::Target kTargets[] = {
     bench::Ratio("The sample's HDR camera with its effects, 4 samples a pixel / none", "HdrCameraFrame/4",
                  "HdrCameraFrame/0", 2),
-    bench::Count("What its targets hold with 4 samples, MiB", "HdrCameraFrame/4", "target MiB", 6),
+    bench::Count("What its targets hold with 4 samples, MiB", "HdrCameraFrame/4", "target MiB", 96),
     bench::Count("Its pictures with samples resolved in a frame", "HdrCameraFrame/4", "resolves", 1),
 };
 
