@@ -62,8 +62,7 @@ struct State {
 };
 
 void DrawFrame() {
-    DrawStatistics& statistics = DrawStatistics::Current();
-    statistics = {.liveObjects = statistics.liveObjects, .createdObjects = statistics.createdObjects};
+    DrawStatistics::Current().Restart();
     if (Window::CanDraw()) {
         drawing::Begin(*ScreenImage::Target(), {});
         drawing::Clear(Color::Black);
@@ -275,8 +274,7 @@ void Camera::RenderAs(Shader* replacement, const std::string& tag) {
     if (clearMode == ClearMode::Skybox) Skybox::DrawFor(*this, worldToClip, *drawn);
     DrawFarPlanes(drawn, worldToClip);
     drawList.Draw();
-    ApplyImageEffects(drawn);
-    if (drawn != picture) FullScreen::Copy(drawn, picture);
+    ApplyImageEffects(drawn, picture);
 }
 
 void Camera::AddFarPlaneDrawing(Ref<Component> drawing) {
@@ -308,20 +306,34 @@ bool Camera::HasImageEffects() const {
     return false;
 }
 
-void Camera::ApplyImageEffects(Ref<RenderTexture> picture) {
-    // The picture and one borrowed texture take turns as the source.
-    Ref<RenderTexture> borrowed;
-    const ScopeExit returning([&] { RenderTexture::GiveBack(borrowed); });
-    Ref<RenderTexture> source = picture;
+void Camera::ApplyImageEffects(Ref<RenderTexture> drawn, Ref<RenderTexture> picture) {
+    // Between the effects, two plain textures of the drawn format take turns: one with samples would be
+    // smoothed and resolved again for nothing. The last effect draws into the picture itself.
+    std::array<Ref<RenderTexture>, 2> plain;
+    const ScopeExit returning([&] {
+        for (const Ref<RenderTexture>& texture : plain) RenderTexture::GiveBack(texture);
+    });
+    const auto plainBeside = [&](const Ref<RenderTexture>& source) -> Ref<RenderTexture> {
+        Ref<RenderTexture>& texture = plain[0] && plain[0] == source ? plain[1] : plain[0];
+        if (!texture) texture = RenderTexture::Borrow(drawn->Width(), drawn->Height(), drawn->Format());
+        return texture;
+    };
+    const auto effectAt = [this](size_t index) -> ImageEffect* {
+        const Ref<Component> component = Owner()->Components()[index];
+        return component->IsRunning() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+    };
+    Ref<RenderTexture> source = drawn;
+    // By index, and looking ahead again at each, since an effect may start or stop others.
     for (size_t i = 0; Owner() && i < Owner()->Components().size(); ++i) {
-        const Ref<Component> component = Owner()->Components()[i];
-        auto* effect = component->IsRunning() ? dynamic_cast<ImageEffect*>(component.Get()) : nullptr;
+        ImageEffect* effect = effectAt(i);
         if (!effect) continue;
-        if (!borrowed)
-            borrowed = RenderTexture::Borrow(picture->Width(), picture->Height(), picture->Format());
-        const Ref<RenderTexture> destination = source == picture ? borrowed : picture;
+        bool isLast = true;
+        for (size_t later = i + 1; isLast && later < Owner()->Components().size(); ++later)
+            isLast = !effectAt(later);
+        const Ref<RenderTexture> destination = isLast && source != picture ? picture : plainBeside(source);
         if (Guarded("OnImage", [&] { effect->OnImage(source, destination); })) source = destination;
     }
+    // The last one failed or another followed, or there were none to draw into the picture.
     if (source != picture) FullScreen::Copy(source, picture);
 }
 

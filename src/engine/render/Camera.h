@@ -138,7 +138,8 @@ private:
     Vector3 InViewSpace(Vector3 viewportPoint) const;
     void RenderAs(Shader* replacement, const std::string& tag);
     bool HasImageEffects() const;
-    void ApplyImageEffects(Ref<RenderTexture> picture);
+    /// Runs the image effects over what was drawn, and leaves the result in the picture, which may be it.
+    void ApplyImageEffects(Ref<RenderTexture> drawn, Ref<RenderTexture> picture);
     void DrawFarPlanes(const Ref<RenderTexture>& picture, const Matrix4& worldToClip) const;
 
     std::array<float, 32> m_cullDistances{};

@@ -53,4 +53,8 @@ DrawStatistics& DrawStatistics::Current() {
     return statistics;
 }
 
+void DrawStatistics::Restart() {
+    *this = {.period = period + 1, .liveObjects = liveObjects, .createdObjects = createdObjects};
+}
+
 }  // namespace vantor

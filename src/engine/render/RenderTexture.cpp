@@ -8,6 +8,7 @@
 #include "engine/base/ScopeExit.h"
 #include "engine/device/Window.h"
 #include "engine/meta/Type.h"
+#include "engine/render/DrawStatistics.h"
 #include "engine/render/Drawing.h"
 #include "engine/render/FullScreen.h"
 
@@ -95,6 +96,7 @@ Image RenderTexture::Read() {
 }
 
 void RenderTexture::Release() {
+    m_deviceBytes = 0;
     m_framebuffer.Release();
     m_depth.Release();
     m_sampledFramebuffer.Release();
@@ -117,6 +119,9 @@ void RenderTexture::Bind(int unit) {
 
 void RenderTexture::BindAsTarget() {
     if (!m_framebuffer.Exists()) CreateFramebuffer(0);
+    DrawStatistics& statistics = DrawStatistics::Current();
+    if (std::exchange(m_countedPeriod, statistics.period) != statistics.period)
+        statistics.targetBytes += m_deviceBytes;
     if (m_samples > 1) {
         glBindFramebuffer(GL_FRAMEBUFFER, m_sampledFramebuffer.Name());
         m_isResolved = false;
@@ -136,6 +141,7 @@ void RenderTexture::BindForReading() {
 void RenderTexture::Resolve() {
     if (m_isResolved) return;
     m_isResolved = true;
+    ++DrawStatistics::Current().resolves;
     // A clip region of the drawing would otherwise cut the copy short.
     const bool wasClipped = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -160,6 +166,11 @@ void RenderTexture::CreateFramebuffer(int unit) {
     }
     drawing::Clear(Color::Clear);
     if (m_samples > 1) CreateSampledFramebuffer();
+    // Devices store a depth of 24 bits in four bytes. With samples, the depth is theirs alone.
+    const auto colour = static_cast<std::int64_t>(PixelSizeOf(Format())),
+               depth = std::int64_t{m_hasDepth ? 4 : 0};
+    m_deviceBytes = std::int64_t{Width()} * Height() *
+                    (m_samples > 1 ? (colour + depth) * m_samples + colour : colour + depth);
 }
 
 void RenderTexture::CreateSampledFramebuffer() {

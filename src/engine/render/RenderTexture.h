@@ -51,6 +51,8 @@ private:
     int m_askedSamples;
     int m_samples = 1;
     bool m_isResolved = true;
+    std::int64_t m_deviceBytes = 0;
+    int m_countedPeriod = -1;  ///< Of DrawStatistics.
 };
 
 }  // namespace vantor

@@ -65,6 +65,10 @@ unsigned Texture::DeviceFormatOf(TextureFormat format) {
     return LayoutOf(format).stored;
 }
 
+size_t Texture::PixelSizeOf(TextureFormat format) {
+    return LayoutOf(format).pixelSize;
+}
+
 Ref<Texture> Texture::White() {
     static Ref<Texture> texture;
     return SharedPixel(texture, "White", 255);

@@ -65,6 +65,7 @@ protected:
     Texture(int width, int height, TextureFormat format, WithoutPixels);
     /// How the device stores a pixel of that format: its internal format.
     static unsigned DeviceFormatOf(TextureFormat format);
+    static size_t PixelSizeOf(TextureFormat format);
 
     void Dispose() override { m_gpu.Release(); }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/FullScreen.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/QualitySettings.h"
 #include "support/drawing/DrawingTest.h"
 
 using namespace vantor;
@@ -135,6 +136,42 @@ TEST_F(CameraTest, ImageEffectsChainInOrderAndAFailingOneChangesNothing) {
     for (const auto effect : object->GetAll<Recolor>()) DestroyNow(effect);
     world.Step(70);
     EXPECT_LT(DrawStatistics::Current().liveObjects, live) << "the idle temporary goes";
+}
+
+/// A Recolor that notes what it draws into: the screen, or a texture with samples or without.
+struct Noting : Recolor {
+    void OnImage(Ref<RenderTexture> source, Ref<RenderTexture> destination) override {
+        const bool isHalf = destination->Format() == TextureFormat::RgbaHalf;
+        *notes += destination == ScreenImage::Target() ? "screen"
+                  : destination->Samples() > 1         ? (isHalf ? "smoothed half " : "smoothed ")
+                                                       : (isHalf ? "plain half " : "plain ");
+        Recolor::OnImage(source, destination);
+    }
+    std::string* notes = nullptr;
+};
+
+TEST_F(CameraTest, ImageEffectsOfASmoothedPictureTakeTurnsInPlainTexturesAndTheLastDrawsOnTheScreen) {
+    // Grey times 4 is beyond white, which only a half-float texture holds; halved twice, it is grey again.
+    const struct {
+        bool allowsHdr;
+        const char* notes;
+        float grey;
+    } cases[] = {{true, "plain half plain half screen", 0.5f}, {false, "plain plain screen", 0.25f}};
+    QualitySettings::SetAntiAliasing(4);
+    const auto camera = AddPixelCamera();
+    AddPatch(kWhole, Color::Grey);
+    std::string notes;
+    for (const char* expression : {"c * 4.0", "c / 2.0", "c / 2.0"}) {
+        const auto effect = camera->Owner()->Add<Noting>();
+        effect->Use(expression);
+        effect->notes = &notes;
+    }
+    for (const auto& [allowsHdr, expected, grey] : cases) {
+        camera->allowsHdr = allowsHdr;
+        notes.clear();
+        EXPECT_THAT(Draw().At(100, 50), IsColor(Color::White * grey)) << allowsHdr;
+        EXPECT_EQ(notes, expected) << allowsHdr;
+    }
 }
 
 TEST_F(CameraTest, ThePictureFollowsTheScreensSizeAndCanBeCapturedInPart) {
