@@ -1,3 +1,4 @@
+#include "engine/base/Text.h"
 #include "engine/io/Files.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/ScreenImage.h"
@@ -34,6 +35,21 @@ TEST_F(ScriptedEffectsTest, TheScriptCastsTheShadowAndShowsTheEffects) {
     EXPECT_EQ(QualitySettings::TextureLimit(), 1);
     EXPECT_EQ(QualitySettings::SkinWeights(), 2);
     EXPECT_TRUE(ProjectorManager::Instance->Owner()->IsActive());
+}
+
+TEST_F(ScriptedEffectsTest, UnderTheTextureLimitTheScriptsPixelsCountInTheTexturesSize) {
+    // Four columns, black, black, white and white, which the limit halves to one black and one white pixel.
+    const Bytes black = {0, 0, 0, 255}, white = {255, 255, 255, 255};
+    Image stripes{4, 2, {}};
+    for (int pixel = 0; pixel < 8; ++pixel)
+        std::ranges::copy(pixel % 4 < 2 ? black : white, std::back_inserter(stripes.pixels));
+    world.AddToPackage("Resources/Stripes.png", text::Decode(stripes.ToPng()));
+    GameLoadBase::LoadInterpreter(files::ReadBytes(BuildPath("tests/scene/Pixels.dll")));
+    ASSERT_TRUE(world.StepUntil([&] { return log.Count("painted") > 0 || !log.Errors().empty(); }));
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_EQ(log.Count("stripes kkww/kkww"), 1)
+        << "each pixel of the file reads the one of the picture that covers it";
+    EXPECT_EQ(log.Count("painted kkrr/kkrr"), 1) << "the last pixel's covers the right half";
 }
 
 TEST_F(ScriptedEffectsTest, TheScriptPlaysAStoryAndAnswersItsEvents) {

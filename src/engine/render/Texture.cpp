@@ -50,6 +50,12 @@ AssetMaker DecodePng(AssetFile file) try {
 
 const AssetKind kPng({".png"}, DecodePng);
 
+/// A side of a picture halved that often, rounded up as `Image::Halved` does.
+int HalvedSide(int side, int halvings) {
+    for (int halving = 0; halving < halvings; ++halving) side = (side + 1) / 2;
+    return side;
+}
+
 }  // namespace
 
 Ref<Texture> Texture::FromFile(Image image) {
@@ -102,6 +108,12 @@ Texture::Texture(Image image)
 Texture::Texture(Image picture, int width, int height) : Texture(std::move(picture)) {
     if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
         throw Error("a texture cannot be {} by {} pixels", width, height);
+    // The fewest that bring both sides down to the picture's; a side of one pixel stays one.
+    while (HalvedSide(width, m_halvings) > m_pictureWidth || HalvedSide(height, m_halvings) > m_pictureHeight)
+        ++m_halvings;
+    if (HalvedSide(width, m_halvings) != m_pictureWidth || HalvedSide(height, m_halvings) != m_pictureHeight)
+        throw Error("a picture of {} by {} pixels is no halving of {} by {}", m_pictureWidth, m_pictureHeight,
+                    width, height);
     m_width = width;
     m_height = height;
 }
@@ -116,6 +128,12 @@ void Texture::SetWrap(TextureWrap wrap) {
 
 size_t Texture::OffsetOf(int x, int y) const {
     return (static_cast<size_t>(y) * m_pictureWidth + x) * LayoutOf(m_format).pixelSize;
+}
+
+std::pair<int, int> Texture::PicturePlaceOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        throw Error("the pixel ({}, {}) does not lie in \"{}\"", x, y, Name());
+    return {x >> m_halvings, y >> m_halvings};
 }
 
 void Texture::CheckRegion(int x, int y, int width, int height) const {
@@ -141,10 +159,12 @@ void Texture::SetPixel(int x, int y, Color color) {
         return static_cast<std::uint8_t>(std::lround(Clamp01(level) * 255));
     };
     const std::uint8_t pixel[] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-    SetRegion(x, y, 1, 1, ByteView(pixel).last(m_format == TextureFormat::Alpha ? 1 : 4));
+    const auto [pictureX, pictureY] = PicturePlaceOf(x, y);
+    SetRegion(pictureX, pictureY, 1, 1, ByteView(pixel).last(m_format == TextureFormat::Alpha ? 1 : 4));
 }
 
-Color Texture::Pixel(int x, int y) const {
+Color Texture::Pixel(int pixelX, int pixelY) const {
+    const auto [x, y] = PicturePlaceOf(pixelX, pixelY);
     CheckRegion(x, y, 1, 1);
     const auto level = [&](int channel) { return m_pixels[OffsetOf(x, y) + channel] / 255.0f; };
     if (m_format == TextureFormat::Alpha) return Color::White.WithAlpha(level(0));

@@ -33,8 +33,9 @@ public:
     /// `pixels` are rows from the bottom up; without them every byte is 0.
     Texture(int width, int height, TextureFormat format = TextureFormat::Rgba, Bytes pixels = {});
     explicit Texture(Image image);
-    /// Shows `picture` at the size of `width` by `height` pixels, which sprite rectangles and texel
-    /// sizes count in; the pixel operations below count in the picture's own.
+    /// Shows `picture` at the size of `width` by `height` pixels, which sprite rectangles, texel sizes,
+    /// `Pixel` and `SetPixel` count in; `SetRegion` and `Read` count in the picture's own. The picture is
+    /// that size halved (as `Image::Halved` rounds) as often as it takes, or an Error.
     Texture(Image picture, int width, int height);
 
     int Width() const { return m_width; }
@@ -48,9 +49,11 @@ public:
     /// Replaces a rectangle by tightly packed rows of the texture's format, from the bottom up. One
     /// that does not fit is an Error.
     void SetRegion(int x, int y, int width, int height, ByteView pixels);
+    /// Of a picture halved by the texture limit, these take the pixel of the picture that covers (x, y),
+    /// so setting one sets its neighbours under the same pixel too.
     void SetPixel(int x, int y, Color color);
     Color Pixel(int x, int y) const;
-    /// A copy of all its pixels.
+    /// A copy of all its pixels, at the picture's size.
     virtual Image Read();
     /// Lets its pixels go from memory once they are on the graphics device, which is all that drawing
     /// needs. Reading or changing them is then an Error.
@@ -73,6 +76,8 @@ protected:
 
 private:
     size_t OffsetOf(int x, int y) const;
+    /// Where the pixel (x, y) of its size lies in the picture.
+    std::pair<int, int> PicturePlaceOf(int x, int y) const;
     void CheckRegion(int x, int y, int width, int height) const;
     void CreateStorage();
     void UploadStaleRows();
@@ -81,6 +86,7 @@ private:
     int m_height;
     int m_pictureWidth;
     int m_pictureHeight;
+    int m_halvings = 0;  ///< From its size to its picture's.
     TextureFormat m_format;
     TextureFilter m_filter = TextureFilter::Smooth;
     TextureWrap m_wrap = TextureWrap::Clamp;
