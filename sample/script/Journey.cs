@@ -157,6 +157,8 @@ public class Journey {
 
     void OnFrame() {
         if (net.IsConnected) net.ReceiveMsg();
+        // Power saving counts touches alone; where keys walk the traveller, they keep him awake too.
+        if (Input.IsAnyKeyHeld) bus.FireEvent(GfxEventType.Gfx_ResetStartTime);
         if (hud != null && clock != null) {
             var now = new DateTime(ServerTimeHelperScriptMain.CurServerTime * TimeSpan.TicksPerMillisecond);
             Views.Find<Label>(hud, "Card/Clock").Text = Texts.Format(TextClock, now.ToString("HH:mm:ss"));
