@@ -166,7 +166,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 Color Texture::Pixel(int pixelX, int pixelY) const {
     const auto [x, y] = PicturePlaceOf(pixelX, pixelY);
     CheckRegion(x, y, 1, 1);
-    const auto level = [&](int channel) { return m_pixels[OffsetOf(x, y) + channel] / 255.0f; };
+    const size_t offset = OffsetOf(x, y);
+    const auto level = [&](int channel) { return m_pixels[offset + channel] / 255.0f; };
     if (m_format == TextureFormat::Alpha) return Color::White.WithAlpha(level(0));
     return {level(0), level(1), level(2), level(3)};
 }
